@@ -1,0 +1,187 @@
+// The executable: reads the flags, opens a window or runs headless, starts the first scene and
+// runs the frame loop until the player (or --frames / --seconds) ends it.
+#include <SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameRegistration.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitNoDisplay = 1;
+
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string dataDir;
+    unsigned seed = 0;
+    bool seedGiven = false;
+    std::string reportFile;
+};
+
+const char* kUsage =
+    "Usage: game [options]\n"
+    "  --help             show this help and exit\n"
+    "  --version          show the version and exit\n"
+    "  --headless         no window, no sound, a fixed 1/60 s clock\n"
+    "  --frames N         run N frames, then quit as if the window were closed\n"
+    "  --seconds S        run S seconds, then quit as if the window were closed\n"
+    "  --data-dir DIR     the folder for saved data (default: $XDG_DATA_HOME/<app>)\n"
+    "  --seed N           seed of the random source\n"
+    "  --report FILE      write a JSON summary of the run to FILE at exit\n";
+
+struct UsageError {
+    std::string message;
+};
+
+template <class T>
+T ParseNumber(const std::string& flag, const char* text) {
+    T value{};
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc() || ptr != end || *text == '\0')
+        throw UsageError{"invalid value for " + flag + ": '" + text + "'"};
+    return value;
+}
+
+Options Parse(int argc, char** argv, bool& exitNow) {
+    Options o;
+    exitNow = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) throw UsageError{"missing value for " + a};
+            return argv[++i];
+        };
+        if (a == "--help") {
+            std::cout << kUsage;
+            exitNow = true;
+        } else if (a == "--version") {
+            std::cout << "game " << ENGINE_VERSION << "\n";
+            exitNow = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            o.frames = ParseNumber<long long>(a, value());
+            if (*o.frames < 0) throw UsageError{"--frames must not be negative"};
+        } else if (a == "--seconds") {
+            o.seconds = ParseNumber<double>(a, value());
+            if (!(*o.seconds >= 0)) throw UsageError{"--seconds must not be negative"};
+        } else if (a == "--data-dir") {
+            o.dataDir = value();
+            if (o.dataDir.empty()) throw UsageError{"--data-dir needs a folder"};
+        } else if (a == "--seed") {
+            o.seed = ParseNumber<unsigned>(a, value());
+            o.seedGiven = true;
+        } else if (a == "--report") {
+            o.reportFile = value();
+        } else {
+            throw UsageError{"unknown option: " + a};
+        }
+    }
+    if (o.frames && o.seconds) throw UsageError{"use either --frames or --seconds, not both"};
+    return o;
+}
+
+bool WriteReport(const std::string& path, engine::Engine& e) {
+    const auto& t = e.TimeData();
+    nlohmann::json j = {{"activeScene", e.Scenes().ActiveScene().Name()},
+                        {"frames", t.frameCount},
+                        {"gameTime", t.gameTime},
+                        {"unscaledTime", t.unscaledTime},
+                        {"realtime", t.realtime},
+                        {"timeScale", t.timeScale}};
+    std::ofstream out(path);
+    out << j.dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
+int Run(const Options& o) {
+    engine::EngineConfig config;
+    config.headless = o.headless;
+    config.dataDir = o.dataDir;
+    config.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
+    if (!o.headless) config.clock = std::make_unique<engine::WallClock>();
+    engine::Engine e(std::move(config));
+    engine::Debug::SetEchoToStderr(true);
+    engine::Debug::OpenLogFile(engine::Application::PersistentDataPath() + "/log.txt");
+
+    std::unique_ptr<engine::Window> window;
+    if (!o.headless) {
+        window = std::make_unique<engine::Window>(engine::Application::ProductName(), 1280, 720);
+        e.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(e); });
+    }
+
+    game::RegisterGameTypes();
+    game::OpenFirstScene();
+
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    while (!e.HasQuit()) {
+        if (o.frames && e.TimeData().frameCount >= *o.frames) break;
+        if (o.seconds && e.Clock().Now() >= *o.seconds - 1e-9) break;
+        e.RunFrame();
+        int fps = e.TimeData().targetFrameRate;
+        if (window && fps > 0) {
+            // Pace the loop to the target frame rate; never try to catch up on lost frames.
+            next += std::chrono::nanoseconds(1'000'000'000LL / fps);
+            auto now = Clock::now();
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else
+                next = now;
+        }
+    }
+    // Reaching --frames or --seconds ends the run as closing the window does.
+    e.FinishQuit();
+    if (!o.reportFile.empty() && !WriteReport(o.reportFile, e)) {
+        std::cerr << "game: cannot write the report to " << o.reportFile << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        bool exitNow = false;
+        options = Parse(argc, argv, exitNow);
+        if (exitNow) return 0;
+    } catch (const UsageError& u) {
+        std::cerr << "game: " << u.message << "\n" << kUsage;
+        return kExitUsage;
+    }
+    if (!options.headless && !engine::Window::DisplayAvailable()) {
+        std::cerr << "game: no display found to open a window on.\n"
+                     "Run it without a window with: game --headless [--seconds S]\n";
+        return kExitNoDisplay;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& ex) {
+        std::cerr << "game: " << ex.what() << "\n";
+        return 1;
+    }
+}

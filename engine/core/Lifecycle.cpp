@@ -1,0 +1,159 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+// A hook that throws must not take the frame down: it is logged, as a script error would be.
+template <class F>
+static void Guarded(Behaviour& b, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Exception in ") + hook + " of '" + b.GetGameObject().name + "': " + e.what());
+    }
+}
+
+static void CollectBehaviours(GameObject& g, std::vector<Behaviour*>& out) {
+    for (auto& c : g.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    for (auto& child : g.Children()) CollectBehaviours(*child, out);
+}
+
+const std::vector<Behaviour*>& Lifecycle::Ordered() {
+    if (builtVersion_ != version_) {
+        ordered_.clear();
+        for (Scene* s : engine_.Scenes().LoadedScenes())
+            for (auto& root : s->RootObjects()) CollectBehaviours(*root, ordered_);
+        builtVersion_ = version_;
+    }
+    return ordered_;
+}
+
+void Lifecycle::Awaken(Behaviour& b) {
+    if (b.awoken_) return;
+    b.awoken_ = true;
+    Guarded(b, "Awake", [&] { b.Awake(); });
+}
+
+void Lifecycle::Enable(Behaviour& b) {
+    if (b.enableDelivered_ || !b.enabled_ || b.IsDestroyPending()) return;
+    b.enableDelivered_ = true;
+    Guarded(b, "OnEnable", [&] { b.OnEnable(); });
+}
+
+void Lifecycle::Disable(Behaviour& b) {
+    if (!b.enableDelivered_) return;
+    b.enableDelivered_ = false;
+    Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+}
+
+void Lifecycle::ActivateTree(GameObject& root) {
+    // Walk a snapshot: a creation call may add children or components, which get their own calls.
+    std::vector<Behaviour*> list;
+    CollectBehaviours(root, list);
+    for (Behaviour* b : list) {
+        GameObject& g = b->GetGameObject();
+        if (!g.ActiveInHierarchy() || g.deferred_ || b->IsDestroyPending()) continue;
+        Awaken(*b);
+        if (g.ActiveInHierarchy()) Enable(*b);
+    }
+}
+
+void Lifecycle::DeactivateTree(GameObject& root) {
+    std::vector<Behaviour*> list;
+    CollectBehaviours(root, list);
+    for (Behaviour* b : list) {
+        if (b->GetGameObject().ActiveInHierarchy()) continue;
+        engine_.Routines().StopAllOf(*b);
+        Disable(*b);
+    }
+}
+
+void Lifecycle::ComponentAdded(Component& component) {
+    MarkHierarchyChanged();
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b) return;
+    GameObject& g = b->GetGameObject();
+    if (!g.ActiveInHierarchy() || g.deferred_) return;
+    Awaken(*b);
+    if (g.ActiveInHierarchy()) Enable(*b);
+}
+
+void Lifecycle::EnabledChanged(Behaviour& b) {
+    if (!b.GetGameObject().ActiveInHierarchy() || !b.awoken_) return;
+    if (b.enabled_)
+        Enable(b);
+    else
+        Disable(b);
+}
+
+void Lifecycle::TeardownTree(GameObject& root) {
+    std::vector<Behaviour*> list;
+    CollectBehaviours(root, list);
+    for (Behaviour* b : list) {
+        engine_.Routines().StopAllOf(*b);
+        Disable(*b);
+    }
+    for (Behaviour* b : list)
+        if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    MarkHierarchyChanged();
+}
+
+void Lifecycle::TeardownComponent(Component& component) {
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        engine_.Routines().StopAllOf(*b);
+        Disable(*b);
+        if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+    }
+    MarkHierarchyChanged();
+}
+
+void Lifecycle::RunFirstFrameCalls() {
+    snapshot_ = Ordered();
+    for (Behaviour* b : snapshot_) {
+        if (b->started_ || !b->enableDelivered_ || b->IsDestroyPending()) continue;
+        b->started_ = true;
+        Guarded(*b, "Start", [&] { b->Start(); });
+    }
+}
+
+void Lifecycle::RunUpdateCalls() {
+    snapshot_ = Ordered();
+    for (Behaviour* b : snapshot_)
+        if (b->started_ && b->enableDelivered_ && !b->IsDestroyPending()) Guarded(*b, "Update", [&] { b->Update(); });
+}
+
+void Lifecycle::RunLateUpdateCalls() {
+    snapshot_ = Ordered();
+    for (Behaviour* b : snapshot_)
+        if (b->started_ && b->enableDelivered_ && !b->IsDestroyPending())
+            Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
+}
+
+void Lifecycle::BroadcastPause(bool paused) {
+    snapshot_ = Ordered();
+    for (Behaviour* b : snapshot_)
+        if (b->awoken_ && b->GetGameObject().ActiveInHierarchy() && !b->IsDestroyPending())
+            Guarded(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+}
+
+void Lifecycle::BroadcastQuit() {
+    snapshot_ = Ordered();
+    for (Behaviour* b : snapshot_)
+        if (b->awoken_ && b->GetGameObject().ActiveInHierarchy() && !b->IsDestroyPending())
+            Guarded(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+}
+
+void Lifecycle::SendTriggerEnter(Behaviour& b, Collider2D& other) {
+    if (!b.IsActiveAndEnabled() || b.IsDestroyPending()) return;
+    Guarded(b, "OnTriggerEnter2D", [&] { b.OnTriggerEnter2D(other); });
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Waits end when their clock is within this of the goal, so 0.1 + 0.1 + ... lands on time.
+static constexpr double kTimeTolerance = 1e-6;
+
+Wake Wake::After(Kind clock, double seconds) {
+    Wake w;
+    w.kind = clock;
+    w.duration = seconds;
+    w.start = Engine::Current().Routines().ClockNow(clock);
+    return w;
+}
+
+void Routine::promise_type::Park(std::coroutine_handle<> h, Wake wake) {
+    auto& scheduler = Engine::Current().Routines();
+    std::uint64_t id = scheduler.Park(h, std::move(wake), entry ? entry->id : 0);
+    if (entry) entry->parkedId = id;
+}
+
+RoutineScheduler::~RoutineScheduler() { Shutdown(); }
+
+double RoutineScheduler::ClockNow(Wake::Kind kind) const {
+    const TimeState& t = engine_.TimeData();
+    switch (kind) {
+        case Wake::Kind::GameTime: return t.gameTime;
+        case Wake::Kind::RealTime: return t.realtime;
+        case Wake::Kind::UnscaledTime: return t.unscaledTime;
+        default: return 0;
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+    if (!routine.Valid() || shutDown_) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextEntryId_++;
+    entry->owner = &owner;
+    entry->ownerLife = owner.Life();
+    entry->root = routine.Release();
+    entry->root.promise().entry = entry.get();
+    std::uint64_t id = entry->id;
+    RoutineEntry& e = *entry;
+    entries_.emplace(id, std::move(entry));
+    // The first step runs inside the start call.
+    e.running = true;
+    e.root.resume();
+    AfterResume(id);
+    return RoutineHandle{id};  // IsRunning tells whether it is still going
+}
+
+void RoutineScheduler::AfterResume(std::uint64_t entryId) {
+    auto it = entries_.find(entryId);
+    if (it == entries_.end()) return;
+    RoutineEntry& e = *it->second;
+    e.running = false;
+    if (e.root.done()) {
+        if (e.root.promise().error) {
+            try {
+                std::rethrow_exception(e.root.promise().error);
+            } catch (const std::exception& ex) {
+                std::string owner = e.ownerLife->object ? e.owner->GetGameObject().name : "?";
+                Debug::LogError("Exception in a routine of '" + owner + "': " + ex.what());
+            } catch (...) {
+                Debug::LogError("Unknown exception in a routine");
+            }
+        }
+        Destroy(entryId);
+    } else if (e.stopRequested) {
+        Destroy(entryId);
+    }
+}
+
+void RoutineScheduler::Destroy(std::uint64_t entryId) {
+    auto it = entries_.find(entryId);
+    if (it == entries_.end()) return;
+    std::unique_ptr<RoutineEntry> e = std::move(it->second);
+    entries_.erase(it);
+    if (e->parkedId) parked_.erase(e->parkedId);
+    // Destroying the root frame destroys the nested routines it holds.
+    e->root.destroy();
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    auto it = entries_.find(handle.id);
+    if (it == entries_.end()) return;
+    if (it->second->running) {
+        // Stopping itself: the routine ends at its next wait.
+        it->second->stopRequested = true;
+        return;
+    }
+    Destroy(handle.id);
+}
+
+void RoutineScheduler::StopAllOf(const Behaviour& owner) {
+    std::vector<std::uint64_t> ids;
+    for (auto& [id, e] : entries_)
+        if (e->owner == &owner) ids.push_back(id);
+    for (auto id : ids) Stop(RoutineHandle{id});
+}
+
+std::uint64_t RoutineScheduler::Park(std::coroutine_handle<> h, Wake wake, std::uint64_t entryId) {
+    std::uint64_t id = nextParkId_++;
+    parked_.emplace(id, Parked{h, std::move(wake), engine_.TimeData().frameCount, entryId});
+    return id;
+}
+
+void RoutineScheduler::Unpark(std::uint64_t parkId) { parked_.erase(parkId); }
+
+bool RoutineScheduler::Ready(const Parked& p, bool endOfFramePass) const {
+    const long long frame = engine_.TimeData().frameCount;
+    if (p.wake.kind == Wake::Kind::EndOfFrame) return endOfFramePass;
+    if (endOfFramePass || p.frame >= frame) return false;
+    switch (p.wake.kind) {
+        case Wake::Kind::NextFrame: return true;
+        case Wake::Kind::Condition: return p.wake.condition();
+        default: return ClockNow(p.wake.kind) - p.wake.start >= p.wake.duration - kTimeTolerance;
+    }
+}
+
+void RoutineScheduler::ResumeParked(std::uint64_t parkId) {
+    auto it = parked_.find(parkId);
+    if (it == parked_.end()) return;  // stopped by an earlier resume of this pass
+    Parked p = std::move(it->second);
+    parked_.erase(it);
+    if (p.entryId) {
+        auto e = entries_.find(p.entryId);
+        if (e == entries_.end()) return;
+        e->second->parkedId = 0;
+        e->second->running = true;
+    }
+    p.handle.resume();
+    if (p.entryId) AfterResume(p.entryId);
+}
+
+void RoutineScheduler::RunDue() {
+    std::vector<std::uint64_t> due, failed;
+    for (auto& [id, p] : parked_) {
+        try {
+            if (Ready(p, false)) due.push_back(id);
+        } catch (const std::exception& ex) {
+            // A throwing condition ends its routine, as an exception in the body would.
+            Debug::LogError(std::string("Exception in a wait condition: ") + ex.what());
+            if (p.entryId) failed.push_back(p.entryId);
+        }
+    }
+    for (auto entryId : failed) Destroy(entryId);
+    for (auto id : due) ResumeParked(id);
+}
+
+void RoutineScheduler::RunEndOfFrame() {
+    std::vector<std::uint64_t> due;
+    for (auto& [id, p] : parked_)
+        if (Ready(p, true)) due.push_back(id);
+    for (auto id : due) ResumeParked(id);
+}
+
+void RoutineScheduler::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    parked_.clear();
+    std::vector<std::uint64_t> ids;
+    for (auto& [id, e] : entries_) ids.push_back(id);
+    for (auto id : ids) Destroy(id);
+    auto tasks = std::move(liveTasks_);
+    liveTasks_.clear();
+    for (void* address : tasks) std::coroutine_handle<>::from_address(address).destroy();
+}
+
+}  // namespace engine

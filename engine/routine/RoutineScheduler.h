@@ -1,0 +1,74 @@
+#pragma once
+// Resumes parked routines and tasks when their waits are over, in the order they parked.
+#include <coroutine>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Wake.h"
+
+namespace engine {
+
+class Behaviour;
+class Engine;
+
+struct RoutineEntry {
+    std::uint64_t id = 0;
+    Behaviour* owner = nullptr;
+    std::shared_ptr<ObjectLife> ownerLife;
+    Routine::Handle root;
+    std::uint64_t parkedId = 0;
+    bool running = false;
+    bool stopRequested = false;
+};
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Behaviour& owner, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopAllOf(const Behaviour& owner);
+    bool IsRunning(const RoutineHandle& handle) const { return entries_.count(handle.id) != 0; }
+    size_t RunningCount() const { return entries_.size(); }
+
+    // Parks a coroutine until wake holds; returns an id that Unpark takes.
+    std::uint64_t Park(std::coroutine_handle<> h, Wake wake, std::uint64_t entryId = 0);
+    void Unpark(std::uint64_t parkId);
+
+    void RunDue();
+    void RunEndOfFrame();
+
+    // Task frames that are not finished; destroyed when the engine shuts down.
+    void TrackTask(std::coroutine_handle<> h) { liveTasks_.insert(h.address()); }
+    void UntrackTask(std::coroutine_handle<> h) { liveTasks_.erase(h.address()); }
+    void Shutdown();
+
+    double ClockNow(Wake::Kind kind) const;
+
+private:
+    struct Parked {
+        std::coroutine_handle<> handle;
+        Wake wake;
+        long long frame;
+        std::uint64_t entryId;
+    };
+    bool Ready(const Parked& p, bool endOfFramePass) const;
+    void ResumeParked(std::uint64_t parkId);
+    void AfterResume(std::uint64_t entryId);
+    void Destroy(std::uint64_t entryId);
+
+    Engine& engine_;
+    std::map<std::uint64_t, std::unique_ptr<RoutineEntry>> entries_;
+    std::map<std::uint64_t, Parked> parked_;
+    std::unordered_set<void*> liveTasks_;
+    std::uint64_t nextEntryId_ = 1, nextParkId_ = 1;
+    bool shutDown_ = false;
+};
+
+}  // namespace engine
