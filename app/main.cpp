@@ -20,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitNoDisplay = 1;
+// Until the game sets its own target, a window runs at this rate rather than spinning.
+constexpr int kDefaultWindowFrameRate = 60;
 
 struct Options {
     bool headless = false;
@@ -137,23 +140,19 @@ int Run(const Options& o) {
 
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
-    while (!e.HasQuit()) {
-        if (o.frames && e.TimeData().frameCount >= *o.frames) break;
-        if (o.seconds && e.Clock().Now() >= *o.seconds - 1e-9) break;
-        e.RunFrame();
+    auto pace = [&] {
+        if (!window) return;
         int fps = e.TimeData().targetFrameRate;
-        if (window && fps > 0) {
-            // Pace the loop to the target frame rate; never try to catch up on lost frames.
-            next += std::chrono::nanoseconds(1'000'000'000LL / fps);
-            auto now = Clock::now();
-            if (next > now)
-                std::this_thread::sleep_until(next);
-            else
-                next = now;
-        }
-    }
-    // Reaching --frames or --seconds ends the run as closing the window does.
-    e.FinishQuit();
+        if (fps <= 0) fps = kDefaultWindowFrameRate;
+        // Pace the loop to the target frame rate; never try to catch up on lost frames.
+        next += std::chrono::nanoseconds(1'000'000'000LL / fps);
+        auto now = Clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;
+    };
+    engine::RunFrameLoop(e, {o.frames, o.seconds}, pace);
     if (!o.reportFile.empty() && !WriteReport(o.reportFile, e)) {
         std::cerr << "game: cannot write the report to " << o.reportFile << "\n";
         return 1;

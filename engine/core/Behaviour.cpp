@@ -17,7 +17,7 @@ void Behaviour::SetEnabled(bool value) {
 bool Behaviour::IsActiveAndEnabled() const { return enabled_ && GetGameObject().ActiveInHierarchy(); }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!GetGameObject().ActiveInHierarchy() || IsDestroyPending()) {
+    if (!GetGameObject().ActiveInHierarchy()) {
         Debug::LogError("Routine couldn't be started because the object '" + GetGameObject().name +
                         "' is inactive");
         return {};

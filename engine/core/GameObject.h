@@ -46,7 +46,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>

@@ -60,7 +60,7 @@ void Lifecycle::ActivateTree(GameObject& root) {
     CollectBehaviours(root, list);
     for (Behaviour* b : list) {
         GameObject& g = b->GetGameObject();
-        if (!g.ActiveInHierarchy() || g.deferred_ || b->IsDestroyPending()) continue;
+        if (!g.ActiveInHierarchy() || g.deferred_) continue;
         Awaken(*b);
         if (g.ActiveInHierarchy()) Enable(*b);
     }
@@ -118,7 +118,7 @@ void Lifecycle::TeardownComponent(Component& component) {
 void Lifecycle::RunFirstFrameCalls() {
     snapshot_ = Ordered();
     for (Behaviour* b : snapshot_) {
-        if (b->started_ || !b->enableDelivered_ || b->IsDestroyPending()) continue;
+        if (b->started_ || !b->enableDelivered_) continue;
         b->started_ = true;
         Guarded(*b, "Start", [&] { b->Start(); });
     }
@@ -127,13 +127,13 @@ void Lifecycle::RunFirstFrameCalls() {
 void Lifecycle::RunUpdateCalls() {
     snapshot_ = Ordered();
     for (Behaviour* b : snapshot_)
-        if (b->started_ && b->enableDelivered_ && !b->IsDestroyPending()) Guarded(*b, "Update", [&] { b->Update(); });
+        if (b->started_ && b->enableDelivered_) Guarded(*b, "Update", [&] { b->Update(); });
 }
 
 void Lifecycle::RunLateUpdateCalls() {
     snapshot_ = Ordered();
     for (Behaviour* b : snapshot_)
-        if (b->started_ && b->enableDelivered_ && !b->IsDestroyPending())
+        if (b->started_ && b->enableDelivered_)
             Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
 }
 

@@ -22,7 +22,7 @@ std::vector<GameObject*> Scene::AllObjects() const {
 
 GameObject* Scene::FindRoot(const std::string& name) const {
     for (auto& r : roots_)
-        if (r->name == name && !r->IsDestroyPending()) return r.get();
+        if (r->name == name) return r.get();
     return nullptr;
 }
 

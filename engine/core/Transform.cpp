@@ -124,7 +124,7 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (auto& c : cur->GetGameObject().Children())
-            if (c->name == part && !c->IsDestroyPending()) { next = &c->GetTransform(); break; }
+            if (c->name == part) { next = &c->GetTransform(); break; }
         if (!next) return nullptr;
         cur = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/CallRecorder.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the game binary with args and an environment without any display.
+RunResult RunGame(const std::vector<std::string>& args, bool withDisplay = false) {
+    fs::path out = fs::temp_directory_path() / ("game-out-" + std::to_string(getpid()) + ".txt");
+    std::vector<std::string> argStore{GAME_BINARY};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0)
+            continue;
+        envStore.push_back(v);
+    }
+    if (withDisplay) envStore.push_back("SDL_VIDEODRIVER=dummy");
+    std::vector<char*> envp;
+    for (auto& v : envStore) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid;
+    RunResult r;
+    if (posix_spawn(&pid, GAME_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(out);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.output = ss.str();
+    fs::remove(out);
+    return r;
+}
+
+fs::path TempDir(const std::string& name) {
+    fs::path p = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+struct FlagCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* outputHas;
+};
+
+class ExecutableFlags : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(ExecutableFlags, ExitCodeAndMessage) {
+    const FlagCase& c = GetParam();
+    RunResult r = RunGame(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+    EXPECT_NE(r.output.find(c.outputHas), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, ExecutableFlags,
+    ::testing::Values(FlagCase{"help", {"--help"}, 0, "--headless"},
+                      FlagCase{"version", {"--version"}, 0, "0.1.0"},
+                      FlagCase{"unknown_flag", {"--fly"}, 2, "unknown option: --fly"},
+                      FlagCase{"bad_number", {"--headless", "--frames", "ten"}, 2, "invalid value for --frames"},
+                      FlagCase{"negative_seconds", {"--headless", "--seconds", "-1"}, 2, "must not be negative"},
+                      FlagCase{"missing_value", {"--headless", "--seed"}, 2, "missing value for --seed"},
+                      FlagCase{"both_limits", {"--headless", "--frames", "1", "--seconds", "1"}, 2, "either"},
+                      FlagCase{"no_display", {"--frames", "1"}, 1, "--headless"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExecutableTest, HeadlessRunWritesItsReport) {
+    fs::path dir = TempDir("game-headless");
+    fs::path report = dir / "r.json";
+    RunResult r = RunGame({"--headless", "--seconds", "5", "--data-dir", (dir / "data").string(), "--report",
+                           report.string(), "--seed", "3"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(report);
+    ASSERT_TRUE(in) << "no report written";
+    auto j = nlohmann::json::parse(in);
+    EXPECT_EQ(j.at("frames").get<long long>(), 300);
+    EXPECT_DOUBLE_EQ(j.at("gameTime").get<double>(), 5.0);
+    EXPECT_DOUBLE_EQ(j.at("unscaledTime").get<double>(), 5.0);
+    EXPECT_FALSE(j.at("activeScene").get<std::string>().empty());
+    EXPECT_TRUE(fs::exists(dir / "data" / "log.txt"));
+    fs::remove_all(dir);
+}
+
+TEST(ExecutableTest, ReachingTheRunLimitRunsTheQuitCalls) {
+    testing_support::CallLog.clear();
+    engine::Engine e;
+    engine::GameObject::Create("Q").AddComponent<testing_support::CallRecorder>();
+    engine::RunFrameLoop(e, {std::nullopt, 2.0});
+    EXPECT_EQ(e.TimeData().frameCount, 120);
+    ASSERT_FALSE(testing_support::CallLog.empty());
+    EXPECT_EQ(testing_support::CallLog.back(), "Q:Quit");
+    EXPECT_TRUE(e.HasQuit());
+}
+
+TEST(ExecutableTest, QuitDuringAFrameEndsTheLoopAfterThatFrame) {
+    testing_support::CallLog.clear();
+    engine::Engine e;
+    auto& r = engine::GameObject::Create("Q").AddComponent<testing_support::CallRecorder>();
+    r.onUpdate = [&] {
+        if (e.TimeData().frameCount == 3) e.RequestQuit();
+    };
+    engine::RunFrameLoop(e, {1000, std::nullopt});
+    EXPECT_EQ(e.TimeData().frameCount, 3);
+    EXPECT_EQ(testing_support::CallLog.back(), "Q:Quit");
+    EXPECT_EQ(std::count(testing_support::CallLog.begin(), testing_support::CallLog.end(), "Q:Quit"), 1);
+}
+
+}  // namespace

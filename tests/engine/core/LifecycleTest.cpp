@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/CallRecorder.h"
+
+using engine::Engine;
+using engine::GameObject;
+using testing_support::CallLog;
+using testing_support::CallRecorder;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { CallLog.clear(); }
+    Calls Take() { return std::exchange(CallLog, {}); }
+    Engine engine;
+};
+
+TEST_F(LifecycleTest, CreationCallsRunAtOnceAndFrameCallsInSceneOrder) {
+    GameObject& a = GameObject::Create("A");
+    a.AddComponent<CallRecorder>();
+    GameObject& child = GameObject::Create("C", &a.GetTransform());
+    child.AddComponent<CallRecorder>();
+    GameObject& b = GameObject::Create("B");
+    b.AddComponent<CallRecorder>();
+    EXPECT_EQ(Take(), (Calls{"A:Awake", "A:OnEnable", "C:Awake", "C:OnEnable", "B:Awake", "B:OnEnable"}));
+
+    engine.RunFrame();
+    // Depth first: A, its child C, then B; each phase runs over every object before the next.
+    EXPECT_EQ(Take(), (Calls{"A:Start", "C:Start", "B:Start", "A:Update", "C:Update", "B:Update", "A:LateUpdate",
+                             "C:LateUpdate", "B:LateUpdate"}));
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"A:Update", "C:Update", "B:Update", "A:LateUpdate", "C:LateUpdate", "B:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    auto& spawner = GameObject::Create("S").AddComponent<CallRecorder>();
+    bool spawned = false;
+    spawner.onUpdate = [&] {
+        if (spawned) return;
+        spawned = true;
+        GameObject::Create("N").AddComponent<CallRecorder>();
+    };
+    Take();
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"S:Start", "S:Update", "N:Awake", "N:OnEnable", "S:LateUpdate"}));
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"N:Start", "S:Update", "N:Update", "S:LateUpdate", "N:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivationForItsCreationCalls) {
+    GameObject& g = GameObject::Create("G");
+    g.SetActive(false);
+    g.AddComponent<CallRecorder>();
+    engine.RunFrame();
+    EXPECT_TRUE(Take().empty());
+    g.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"G:Awake", "G:OnEnable"}));
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"G:Start", "G:Update", "G:LateUpdate"}));
+    g.SetActive(false);
+    g.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"G:OnDisable", "G:OnEnable"}));  // Awake once only
+}
+
+TEST_F(LifecycleTest, SetActivePropagatesParentFirstAndRespectsInactiveChildren) {
+    GameObject& p = GameObject::Create("P");
+    p.AddComponent<CallRecorder>();
+    GameObject& c1 = GameObject::Create("C1", &p.GetTransform());
+    c1.AddComponent<CallRecorder>();
+    GameObject& c2 = GameObject::Create("C2", &p.GetTransform());
+    c2.AddComponent<CallRecorder>();
+    c2.SetActive(false);
+    Take();
+    p.SetActive(false);
+    EXPECT_EQ(Take(), (Calls{"P:OnDisable", "C1:OnDisable"}));
+    EXPECT_FALSE(c1.ActiveInHierarchy());
+    EXPECT_TRUE(c1.ActiveSelf());
+    p.SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"P:OnEnable", "C1:OnEnable"}));
+    EXPECT_FALSE(c2.ActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsNoFrameCallsButKeepsItsCreation) {
+    GameObject& g = GameObject::Create("G");
+    auto& r = g.AddComponent<CallRecorder>();
+    r.SetEnabled(false);
+    Take();
+    engine.RunFrames(2);
+    EXPECT_TRUE(Take().empty());
+    r.SetEnabled(true);
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"G:OnEnable", "G:Start", "G:Update", "G:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameWithChildren) {
+    GameObject& p = GameObject::Create("P");
+    p.AddComponent<CallRecorder>();
+    GameObject& c = GameObject::Create("C", &p.GetTransform());
+    c.AddComponent<CallRecorder>();
+    engine::Ref<GameObject> parentRef(p), childRef(c);
+    engine.RunFrame();
+    Take();
+    auto& killer = GameObject::Create("K").AddComponent<CallRecorder>();
+    killer.onUpdate = [&] {
+        if (parentRef) engine::Object::Destroy(parentRef.Get());
+    };
+    engine.RunFrame();
+    // Destroy during K's update: P and C still get this frame's late calls, then go at the end.
+    EXPECT_EQ(Take(), (Calls{"K:Awake", "K:OnEnable", "K:Start", "P:Update", "C:Update", "K:Update",
+                             "P:LateUpdate", "C:LateUpdate", "K:LateUpdate", "P:OnDisable", "C:OnDisable",
+                             "P:OnDestroy", "C:OnDestroy"}));
+    EXPECT_TRUE(parentRef == nullptr);
+    EXPECT_TRUE(childRef == nullptr);
+    EXPECT_EQ(engine.Scenes().ActiveScene().RootObjects().size(), 1u);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+    GameObject& g = GameObject::Create("G");
+    auto& r = g.AddComponent<CallRecorder>();
+    engine::Ref<CallRecorder> ref(r);
+    Take();
+    engine::Object::Destroy(r);
+    EXPECT_TRUE(ref);  // still there until the end of the frame
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"G:Start", "G:Update", "G:LateUpdate", "G:OnDisable", "G:OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(g.GetComponent<CallRecorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyOfAnInactiveNeverAwokenObjectSendsNothing) {
+    GameObject& g = GameObject::Create("G");
+    g.SetActive(false);
+    g.AddComponent<CallRecorder>();
+    engine::Object::Destroy(g);
+    engine.RunFrame();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachActiveObjectsInOrder) {
+    GameObject::Create("A").AddComponent<CallRecorder>();
+    GameObject& b = GameObject::Create("B");
+    b.AddComponent<CallRecorder>();
+    GameObject& off = GameObject::Create("Off");
+    off.AddComponent<CallRecorder>();
+    off.SetActive(false);
+    Take();
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(true);  // no change, no call
+    engine.SetApplicationPaused(false);
+    engine.RequestQuit();
+    EXPECT_EQ(Take(), (Calls{"A:Pause(true)", "B:Pause(true)", "A:Pause(false)", "B:Pause(false)", "A:Quit",
+                             "B:Quit"}));
+    EXPECT_TRUE(engine.HasQuit());
+}
+
+TEST_F(LifecycleTest, SurvivorsKeepRunningAcrossASceneSwitch) {
+    GameObject& keep = GameObject::Create("Keep");
+    keep.AddComponent<CallRecorder>();
+    engine.Scenes().KeepAcrossSceneLoads(keep);
+    GameObject::Create("Old").AddComponent<CallRecorder>();
+    engine.RunFrame();
+    Take();
+    engine.Scenes().SwitchTo(std::make_unique<engine::Scene>("Next"));
+    EXPECT_EQ(Take(), (Calls{"Old:OnDisable", "Old:OnDestroy"}));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Next");
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"Keep:Update", "Keep:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : engine::Behaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    engine::LogCapture log;
+    GameObject::Create("T").AddComponent<Thrower>();
+    GameObject::Create("R").AddComponent<CallRecorder>();
+    Take();
+    engine.RunFrame();
+    EXPECT_TRUE(log.Contains("boom", engine::LogLevel::Error));
+    EXPECT_EQ(Take(), (Calls{"R:Start", "R:Update", "R:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FindComponentsInParentsAndChildren) {
+    struct Marker : engine::Behaviour {};
+    GameObject& root = GameObject::Create("Root");
+    auto& rootMarker = root.AddComponent<Marker>();
+    GameObject& mid = GameObject::Create("Mid", &root.GetTransform());
+    GameObject& leaf = GameObject::Create("Leaf", &mid.GetTransform());
+    auto& leafMarker = leaf.AddComponent<Marker>();
+    EXPECT_EQ(leaf.GetComponentInParent<Marker>(), &leafMarker);  // nearest first, itself included
+    EXPECT_EQ(mid.GetComponentInParent<Marker>(), &rootMarker);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 2u);
+    mid.SetActive(false);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(root.GetTransform().Find("Mid/Leaf"), &leaf.GetTransform());
+    EXPECT_EQ(root.GetTransform().Find("Mid/Nope"), nullptr);
+}
+
+}  // namespace
