@@ -34,3 +34,33 @@ private:
 };
 
 }  // namespace engine
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// A static reference to a scene object (a class's `Instance`): reads as empty once the object is
+// destroyed, and is cleared whenever a new engine starts.
+template <class T>
+class StaticRef {
+public:
+    StaticRef() {
+        ProcessState::RegisterReset([this] { ref_ = Ref<T>(); });
+    }
+    StaticRef(const StaticRef&) = delete;
+    StaticRef& operator=(const StaticRef&) = delete;
+    StaticRef& operator=(T* object) { ref_ = Ref<T>(object); return *this; }
+    StaticRef& operator=(std::nullptr_t) { ref_ = Ref<T>(); return *this; }
+    T* Get() const { return ref_.Get(); }
+    T* operator->() const { return ref_.Get(); }
+    T& operator*() const { return *ref_.Get(); }
+    explicit operator bool() const { return ref_.Get() != nullptr; }
+    bool operator==(std::nullptr_t) const { return ref_.Get() == nullptr; }
+    bool operator==(const T* p) const { return ref_.Get() == p; }
+    const Ref<T>& AsRef() const { return ref_; }
+
+private:
+    Ref<T> ref_;
+};
+
+}  // namespace engine

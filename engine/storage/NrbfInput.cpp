@@ -49,8 +49,8 @@ std::string NrbfInput::ReadString(std::string_view what) {
         }
     }
     if (length > Remaining()) {
-        Fail(std::string(what) + " of " + std::to_string(length) + " bytes runs past the end of the message (" +
-                 std::to_string(Remaining()) + " bytes remain)",
+        Fail(std::string(what) + " of " + std::to_string(length) +
+                 " bytes runs past the end of the message (" + std::to_string(Remaining()) + " bytes remain)",
              start);
     }
     std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
@@ -61,7 +61,8 @@ std::string NrbfInput::ReadString(std::string_view what) {
 NrbfPrimitiveType NrbfInput::ReadPrimitiveType(std::string_view what) {
     const std::size_t start = offset_;
     const std::uint8_t code = ReadByte(what);
-    if (!IsNrbfPrimitiveType(code)) Fail("unknown primitive type " + std::to_string(code) + " in " + std::string(what), start);
+    if (!IsNrbfPrimitiveType(code))
+        Fail("unknown primitive type " + std::to_string(code) + " in " + std::string(what), start);
     return static_cast<NrbfPrimitiveType>(code);
 }
 
@@ -72,16 +73,22 @@ NrbfPrimitive NrbfInput::ReadPrimitive(NrbfPrimitiveType type, std::string_view 
         // One UTF-8 encoded character; the lead byte gives its length.
         const std::uint8_t lead = ReadByte(what);
         std::size_t length = 0;
-        if (lead < 0x80) length = 1;
-        else if ((lead & 0xE0) == 0xC0) length = 2;
-        else if ((lead & 0xF0) == 0xE0) length = 3;
-        else if ((lead & 0xF8) == 0xF0) length = 4;
-        else Fail("invalid UTF-8 lead byte in Char " + std::string(what), start);
+        if (lead < 0x80)
+            length = 1;
+        else if ((lead & 0xE0) == 0xC0)
+            length = 2;
+        else if ((lead & 0xF0) == 0xE0)
+            length = 3;
+        else if ((lead & 0xF8) == 0xF0)
+            length = 4;
+        else
+            Fail("invalid UTF-8 lead byte in Char " + std::string(what), start);
         Require(length - 1, what);
         std::string text(1, static_cast<char>(lead));
         for (std::size_t i = 1; i < length; ++i) {
             const std::uint8_t next = bytes_[offset_++];
-            if ((next & 0xC0) != 0x80) Fail("invalid UTF-8 continuation byte in Char " + std::string(what), start);
+            if ((next & 0xC0) != 0x80)
+                Fail("invalid UTF-8 continuation byte in Char " + std::string(what), start);
             text.push_back(static_cast<char>(next));
         }
         return NrbfPrimitive::FromText(type, std::move(text));

@@ -14,8 +14,9 @@ class NrbfReader {
 public:
     // Deepest chain of objects (inline or by reference) from the root.
     static constexpr std::size_t MaxDepth = 64;
-    // Most array elements in one message; bounds what runs of nulls can expand to.
-    static constexpr std::size_t MaxElements = std::size_t{1} << 20;
+    // Most memory the decoded graph may take; bounds what runs of nulls and repeated class
+    // layouts can expand a small file to.
+    static constexpr std::uint64_t MaxDecodedBytes = std::uint64_t{64} << 20;
 
     // The root object with every reference resolved; shared objects stay shared.
     NrbfValue Read(std::span<const std::uint8_t> bytes) const;

@@ -14,35 +14,58 @@ bool IsNrbfPrimitiveType(std::uint8_t code) {
 
 std::string_view NrbfPrimitiveName(NrbfPrimitiveType type) {
     switch (type) {
-        case NrbfPrimitiveType::Boolean: return "Boolean";
-        case NrbfPrimitiveType::Byte: return "Byte";
-        case NrbfPrimitiveType::Char: return "Char";
-        case NrbfPrimitiveType::Decimal: return "Decimal";
-        case NrbfPrimitiveType::Double: return "Double";
-        case NrbfPrimitiveType::Int16: return "Int16";
-        case NrbfPrimitiveType::Int32: return "Int32";
-        case NrbfPrimitiveType::Int64: return "Int64";
-        case NrbfPrimitiveType::SByte: return "SByte";
-        case NrbfPrimitiveType::Single: return "Single";
-        case NrbfPrimitiveType::TimeSpan: return "TimeSpan";
-        case NrbfPrimitiveType::DateTime: return "DateTime";
-        case NrbfPrimitiveType::UInt16: return "UInt16";
-        case NrbfPrimitiveType::UInt32: return "UInt32";
-        case NrbfPrimitiveType::UInt64: return "UInt64";
+        case NrbfPrimitiveType::Boolean:
+            return "Boolean";
+        case NrbfPrimitiveType::Byte:
+            return "Byte";
+        case NrbfPrimitiveType::Char:
+            return "Char";
+        case NrbfPrimitiveType::Decimal:
+            return "Decimal";
+        case NrbfPrimitiveType::Double:
+            return "Double";
+        case NrbfPrimitiveType::Int16:
+            return "Int16";
+        case NrbfPrimitiveType::Int32:
+            return "Int32";
+        case NrbfPrimitiveType::Int64:
+            return "Int64";
+        case NrbfPrimitiveType::SByte:
+            return "SByte";
+        case NrbfPrimitiveType::Single:
+            return "Single";
+        case NrbfPrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case NrbfPrimitiveType::DateTime:
+            return "DateTime";
+        case NrbfPrimitiveType::UInt16:
+            return "UInt16";
+        case NrbfPrimitiveType::UInt32:
+            return "UInt32";
+        case NrbfPrimitiveType::UInt64:
+            return "UInt64";
     }
     return "invalid primitive";
 }
 
 std::string_view NrbfBinaryTypeName(NrbfBinaryType type) {
     switch (type) {
-        case NrbfBinaryType::Primitive: return "Primitive";
-        case NrbfBinaryType::String: return "String";
-        case NrbfBinaryType::Object: return "Object";
-        case NrbfBinaryType::SystemClass: return "SystemClass";
-        case NrbfBinaryType::Class: return "Class";
-        case NrbfBinaryType::ObjectArray: return "ObjectArray";
-        case NrbfBinaryType::StringArray: return "StringArray";
-        case NrbfBinaryType::PrimitiveArray: return "PrimitiveArray";
+        case NrbfBinaryType::Primitive:
+            return "Primitive";
+        case NrbfBinaryType::String:
+            return "String";
+        case NrbfBinaryType::Object:
+            return "Object";
+        case NrbfBinaryType::SystemClass:
+            return "SystemClass";
+        case NrbfBinaryType::Class:
+            return "Class";
+        case NrbfBinaryType::ObjectArray:
+            return "ObjectArray";
+        case NrbfBinaryType::StringArray:
+            return "StringArray";
+        case NrbfBinaryType::PrimitiveArray:
+            return "PrimitiveArray";
     }
     return "invalid binary type";
 }
@@ -51,19 +74,24 @@ std::size_t NrbfPrimitiveSize(NrbfPrimitiveType type) {
     switch (type) {
         case NrbfPrimitiveType::Boolean:
         case NrbfPrimitiveType::Byte:
-        case NrbfPrimitiveType::SByte: return 1;
+        case NrbfPrimitiveType::SByte:
+            return 1;
         case NrbfPrimitiveType::Int16:
-        case NrbfPrimitiveType::UInt16: return 2;
+        case NrbfPrimitiveType::UInt16:
+            return 2;
         case NrbfPrimitiveType::Int32:
         case NrbfPrimitiveType::UInt32:
-        case NrbfPrimitiveType::Single: return 4;
+        case NrbfPrimitiveType::Single:
+            return 4;
         case NrbfPrimitiveType::Int64:
         case NrbfPrimitiveType::UInt64:
         case NrbfPrimitiveType::Double:
         case NrbfPrimitiveType::TimeSpan:
-        case NrbfPrimitiveType::DateTime: return 8;
+        case NrbfPrimitiveType::DateTime:
+            return 8;
         case NrbfPrimitiveType::Char:
-        case NrbfPrimitiveType::Decimal: return 0;
+        case NrbfPrimitiveType::Decimal:
+            return 0;
     }
     return 0;
 }
@@ -161,13 +189,20 @@ NrbfString MakeNrbfString(std::string text) {
 
 std::string_view NrbfKindName(NrbfKind kind) {
     switch (kind) {
-        case NrbfKind::Null: return "null";
-        case NrbfKind::Primitive: return "primitive";
-        case NrbfKind::String: return "string";
-        case NrbfKind::Class: return "class";
-        case NrbfKind::StringArray: return "string array";
-        case NrbfKind::PrimitiveArray: return "primitive array";
-        case NrbfKind::ObjectArray: return "object array";
+        case NrbfKind::Null:
+            return "null";
+        case NrbfKind::Primitive:
+            return "primitive";
+        case NrbfKind::String:
+            return "string";
+        case NrbfKind::Class:
+            return "class";
+        case NrbfKind::StringArray:
+            return "string array";
+        case NrbfKind::PrimitiveArray:
+            return "primitive array";
+        case NrbfKind::ObjectArray:
+            return "object array";
     }
     return "invalid kind";
 }
