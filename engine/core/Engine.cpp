@@ -56,14 +56,24 @@ int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RemovePhaseHook(int id) {
+    // Only marked here: the phase being run may be walking this list.
     for (auto& list : hooks_)
-        std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+        for (auto& h : list)
+            if (h.id == id) h.id = 0;
+    hooksRemoved_ = true;
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    auto list = hooks_[static_cast<int>(phase)];
-    for (auto& h : list) h.fn();
+    // By index, without a copy: a hook may add hooks (they run this phase too) or remove them.
+    auto& list = hooks_[static_cast<int>(phase)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].id == 0) continue;
+        list[i].fn();  // a deque keeps this element in place if the hook adds hooks
+    }
+    if (hooksRemoved_) {
+        for (auto& l : hooks_) std::erase_if(l, [](const Hook& h) { return h.id == 0; });
+        hooksRemoved_ = false;
+    }
 }
 
 // Adds with a carried error term, so thousands of 1/60 s steps sum to the exact total.

@@ -1,5 +1,6 @@
 #pragma once
 // One running instance of the engine: the frame loop, its time, scenes, services and phase hooks.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -125,8 +126,9 @@ private:
         int id;
         std::function<void()> fn;
     };
-    std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+    std::deque<Hook> hooks_[static_cast<int>(FramePhase::Count)];
     int nextHookId_ = 1;
+    bool hooksRemoved_ = false;
     // Held by life block, so an entry whose object went with its scene is skipped.
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue_;
     bool quitRequested_ = false, quitDone_ = false, paused_ = false, inFrame_ = false;

@@ -139,7 +139,11 @@ void RoutineScheduler::ResumeParked(std::uint64_t parkId) {
 }
 
 void RoutineScheduler::RunDue() {
-    std::vector<std::uint64_t> due, failed;
+    // Reused buffers: a frame with nothing due allocates nothing.
+    std::vector<std::uint64_t>& due = dueBuffer_;
+    std::vector<std::uint64_t>& failed = failedBuffer_;
+    due.clear();
+    failed.clear();
     for (auto& [id, p] : parked_) {
         try {
             if (Ready(p, false)) due.push_back(id);
@@ -150,11 +154,13 @@ void RoutineScheduler::RunDue() {
         }
     }
     for (auto entryId : failed) Destroy(entryId);
+    // Resuming never runs this pass again, so the buffer stays as it is while it is walked.
     for (auto id : due) ResumeParked(id);
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-    std::vector<std::uint64_t> due;
+    std::vector<std::uint64_t>& due = dueBuffer_;
+    due.clear();
     for (auto& [id, p] : parked_)
         if (Ready(p, true)) due.push_back(id);
     for (auto id : due) ResumeParked(id);

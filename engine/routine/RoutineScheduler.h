@@ -69,6 +69,7 @@ private:
     std::unordered_set<void*> liveTasks_;
     std::uint64_t nextEntryId_ = 1, nextParkId_ = 1;
     bool shutDown_ = false;
+    std::vector<std::uint64_t> dueBuffer_, failedBuffer_;
 };
 
 }  // namespace engine
