@@ -1,0 +1,36 @@
+#include "engine/anim/AnimatorSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+
+namespace engine {
+
+AnimatorSystem::AnimatorSystem(Engine& engine) : engine_(engine) {
+    hook_ = engine_.AddPhaseHook(FramePhase::Animation, [this] { Update(); });
+}
+
+AnimatorSystem::~AnimatorSystem() {
+    engine_.RemovePhaseHook(hook_);
+}
+
+void AnimatorSystem::Add(Animator& animator) {
+    for (auto& a : animators_)
+        if (a == &animator) return;
+    animators_.emplace_back(&animator);
+}
+
+void AnimatorSystem::Remove(Animator& animator) {
+    std::erase_if(animators_, [&](const Ref<Animator>& a) { return a.Unchecked() == &animator; });
+}
+
+void AnimatorSystem::Update() {
+    std::erase_if(animators_, [](const Ref<Animator>& a) { return a == nullptr; });
+    double dt = engine_.TimeData().deltaTime;
+    // A copy: events and state behaviours may enable or disable animators.
+    auto list = animators_;
+    for (auto& ref : list)
+        if (Animator* a = ref.Get(); a && a->IsActiveAndEnabled()) a->Tick(dt);
+}
+
+}  // namespace engine

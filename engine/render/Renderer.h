@@ -1,0 +1,122 @@
+#pragma once
+// The drawing service: an SDL renderer on the window, or headless a software renderer on an
+// offscreen surface. Each frame's render phase clears to the main camera's background, draws the
+// world's sprite renderers (and particles) in sorting order, then the screen-space overlay passes.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RenderQueue;
+class SpriteBatch;
+
+// A grabbed frame: RGBA bytes, rows from the top of the screen down (the order of an image file).
+struct FramePixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    struct Pixel {
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+        bool operator==(const Pixel&) const = default;
+    };
+    // x from the left, y from the top; out of range reads as all zero.
+    Pixel At(int x, int y) const;
+};
+
+// A texture of the renderer. The handle frees it; once the renderer has been rebuilt (see
+// SetOutputSize) or destroyed, old handles hold a dead pointer: compare Generation() first.
+using TextureHandle = std::shared_ptr<SDL_Texture>;
+
+class Renderer final : public EngineService {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The current engine's renderer, created on first use.
+    static Renderer& Current();
+
+    SDL_Renderer* Native() const { return renderer_; }
+    bool Offscreen() const { return surface_ != nullptr; }
+    // The drawable size in pixels (the window's, which follows resizes; or the offscreen surface's).
+    SDL_Point OutputSize() const;
+    int Width() const { return OutputSize().x; }
+    int Height() const { return OutputSize().y; }
+    // Headless only: rebuilds the offscreen target at this size (1280x720 by default). Textures made
+    // before are lost; Texture2D uploads itself again, other holders check Generation().
+    void SetOutputSize(int width, int height);
+    // Bumped each time the SDL renderer is (re)built.
+    std::uint64_t Generation() const { return generation_; }
+
+    // A static RGBA texture (bytes r, g, b, a per pixel) with alpha blending. pitch 0 = width * 4.
+    // Empty handle (and a logged error) on failure. `smooth` picks linear over nearest filtering.
+    TextureHandle CreateTexture(int width, int height, const std::uint8_t* rgba, int pitch = 0,
+                                bool smooth = true);
+
+    // Screen-space passes drawn after the world, lowest sortingOrder first, equal orders in the order
+    // they were added. The draw call gets the SDL renderer; it must leave no clip rectangle, target
+    // or draw colour it relies on being kept. Returns an id for RemoveOverlayPass.
+    int AddOverlayPass(int sortingOrder, std::function<void(SDL_Renderer*)> draw);
+    void RemoveOverlayPass(int id);
+    void SetOverlayPassOrder(int id, int sortingOrder);
+
+    // Sorting layers, back to front. "Default" is always there (first unless listed elsewhere);
+    // a renderer whose layer is unknown draws in the "Default" layer.
+    void SetSortingLayers(std::vector<std::string> namesBackToFront);
+    int SortingLayerIndex(const std::string& name) const;
+
+    // Draws one frame now (the render phase calls this). Presents it in a window.
+    void RenderFrame();
+    // The last frame's pixels. In a window the current state is drawn again into the back buffer
+    // and read before it is shown, since a presented buffer cannot be read back.
+    FramePixels GrabFrame();
+    // Writes the last frame as an 8-bit RGBA PNG. False (and a logged error) when it cannot.
+    bool SaveScreenshot(const std::string& path);
+
+    // Frames drawn since the renderer was made.
+    long long FramesDrawn() const { return framesDrawn_; }
+
+private:
+    void Build();
+    void Teardown();
+    void DrawScene();
+    void DrawOverlayPasses();
+
+    Engine& engine_;
+    SDL_Renderer* renderer_ = nullptr;
+    bool Usable() const;
+
+    SDL_Window* window_ = nullptr;    // the window drawn into, if any
+    SDL_Surface* surface_ = nullptr;  // headless target
+    bool software_ = false;
+    int offscreenWidth_ = 1280, offscreenHeight_ = 720;
+    std::uint64_t generation_ = 0;
+    std::shared_ptr<int> alive_;  // expires when the SDL renderer goes; texture handles watch it
+    std::unique_ptr<RenderQueue> queue_;
+    std::unique_ptr<SpriteBatch> batch_;
+    struct Pass {
+        int id;
+        int order;
+        long long seq;
+        std::function<void(SDL_Renderer*)> draw;
+        bool removed;
+    };
+    std::vector<Pass> passes_;
+    std::vector<Pass> pendingPasses_;  // added while the passes were drawing
+    bool passesSorted_ = true, drawingPasses_ = false;
+    int nextPassId_ = 1;
+    long long nextSeq_ = 0;
+    std::vector<std::string> sortingLayers_{"Default"};
+    int hookId_ = 0;
+    long long framesDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/render/ShapeRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/ShapePaint.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// Signed distance in pixels from a point to a shape's edge: negative inside.
+struct ShapeGeometry {
+    enum class Type { Rect, RoundedRect, Circle, Ellipse, Capsule, Polygon } type;
+    Vector2 center, half;  // boxes
+    float radius = 0;
+    Vector2 a, b;  // capsule axis ends
+    std::vector<Vector2> points;
+
+    float Distance(Vector2 p) const {
+        switch (type) {
+            case Type::Rect:
+                return BoxDistance(p, half, 0.0f);
+            case Type::RoundedRect:
+                return BoxDistance(p, half, radius);
+            case Type::Circle:
+                return Vector2::Distance(p, center) - radius;
+            case Type::Ellipse:
+                return EllipseDistance(p);
+            case Type::Capsule:
+                return SegmentDistance(p, a, b) - radius;
+            case Type::Polygon:
+                return PolygonDistance(p);
+        }
+        return 1.0f;
+    }
+
+    float BoxDistance(Vector2 p, Vector2 h, float r) const {
+        Vector2 q{std::fabs(p.x - center.x) - h.x + r, std::fabs(p.y - center.y) - h.y + r};
+        Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+        return outside.Magnitude() + std::min(std::max(q.x, q.y), 0.0f) - r;
+    }
+
+    // A close estimate (exact on the axes), enough for a one-pixel soft edge.
+    float EllipseDistance(Vector2 p) const {
+        Vector2 d = p - center;
+        float k0 = Vector2{d.x / half.x, d.y / half.y}.Magnitude();
+        float k1 = Vector2{d.x / (half.x * half.x), d.y / (half.y * half.y)}.Magnitude();
+        if (k1 <= 0.0f) return -std::min(half.x, half.y);
+        return k0 * (k0 - 1.0f) / k1;
+    }
+
+    static float SegmentDistance(Vector2 p, Vector2 s, Vector2 e) {
+        Vector2 se = e - s;
+        float len2 = se.SqrMagnitude();
+        float t = len2 > 0 ? Mathf::Clamp01(Vector2::Dot(p - s, se) / len2) : 0.0f;
+        return Vector2::Distance(p, s + se * t);
+    }
+
+    float PolygonDistance(Vector2 p) const {
+        float best = 1e30f;
+        bool inside = false;
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            Vector2 pi = points[i], pj = points[j];
+            best = std::min(best, SegmentDistance(p, pj, pi));
+            if ((pi.y > p.y) != (pj.y > p.y) && p.x < (pj.x - pi.x) * (p.y - pi.y) / (pj.y - pi.y) + pi.x)
+                inside = !inside;
+        }
+        return inside ? -best : best;
+    }
+};
+
+float Number(const json& shape, const char* key, const std::string& where) {
+    auto it = shape.find(key);
+    if (it == shape.end() || !it->is_number())
+        throw std::runtime_error(where + ": '" + key + "' must be a number");
+    return it->get<float>();
+}
+
+float NumberOr(const json& shape, const char* key, float fallback, const std::string& where) {
+    return shape.contains(key) ? Number(shape, key, where) : fallback;
+}
+
+Vector2 Point(const json& v, const std::string& where) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        throw std::runtime_error(where + ": expected a point [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+ShapeGeometry ParseGeometry(const json& shape, int width, int height, const std::string& where) {
+    using T = ShapeGeometry::Type;
+    ShapeGeometry g{};
+    std::string type = shape.value("type", "");
+    // Boxed shapes default to the whole canvas.
+    float x = NumberOr(shape, "x", 0, where), y = NumberOr(shape, "y", 0, where);
+    float w = NumberOr(shape, "width", static_cast<float>(width) - x, where);
+    float h = NumberOr(shape, "height", static_cast<float>(height) - y, where);
+    g.center = {x + w * 0.5f, y + h * 0.5f};
+    g.half = {w * 0.5f, h * 0.5f};
+    bool boxed = type == "rect" || type == "roundedRect" || type == "ellipse" || type == "capsule";
+    if (boxed && !(w > 0 && h > 0)) throw std::runtime_error(where + ": width and height must be above 0");
+    if (type == "rect") {
+        g.type = T::Rect;
+    } else if (type == "roundedRect") {
+        g.type = T::RoundedRect;
+        g.radius = std::clamp(Number(shape, "radius", where), 0.0f, std::min(g.half.x, g.half.y));
+    } else if (type == "ellipse") {
+        g.type = T::Ellipse;
+    } else if (type == "capsule") {
+        g.type = T::Capsule;
+        g.radius = std::min(g.half.x, g.half.y);
+        Vector2 axis = w >= h ? Vector2{g.half.x - g.radius, 0} : Vector2{0, g.half.y - g.radius};
+        g.a = g.center - axis;
+        g.b = g.center + axis;
+    } else if (type == "circle") {
+        g.type = T::Circle;
+        g.center = shape.contains("center") ? Point(shape["center"], where + ".center")
+                                            : Vector2{width * 0.5f, height * 0.5f};
+        g.radius = shape.contains("radius") ? Number(shape, "radius", where) : std::min(width, height) * 0.5f;
+        if (!(g.radius > 0)) throw std::runtime_error(where + ": radius must be above 0");
+    } else if (type == "polygon") {
+        g.type = T::Polygon;
+        const auto it = shape.find("points");
+        if (it == shape.end() || !it->is_array() || it->size() < 3)
+            throw std::runtime_error(where + ": a polygon needs 'points' with at least 3 [x, y]");
+        for (size_t i = 0; i < it->size(); ++i)
+            g.points.push_back(Point((*it)[i], where + ".points[" + std::to_string(i) + "]"));
+    } else {
+        throw std::runtime_error(where + ": unknown type '" + type +
+                                 "' (rect, roundedRect, circle, ellipse, capsule, polygon)");
+    }
+    return g;
+}
+
+// Source-over in premultiplied form.
+void Over(float* dst, Color c, float coverage) {
+    float a = Mathf::Clamp01(c.a) * coverage;
+    if (a <= 0.0f) return;
+    dst[0] = c.r * a + dst[0] * (1 - a);
+    dst[1] = c.g * a + dst[1] * (1 - a);
+    dst[2] = c.b * a + dst[2] * (1 - a);
+    dst[3] = a + dst[3] * (1 - a);
+}
+
+float Coverage(float distance) {
+    return Mathf::Clamp01(0.5f - distance);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> ShapeRasterizer::Rasterize(const json& doc, const std::string& name) {
+    try {
+        return Paint(doc, name);
+    } catch (const json::exception& e) {
+        // A missing key or a value of the wrong kind deep in a gradient.
+        throw std::runtime_error(name + ": " + e.what());
+    }
+}
+
+std::shared_ptr<Texture2D> ShapeRasterizer::Paint(const json& doc, const std::string& name) {
+    if (!doc.is_object()) throw std::runtime_error(name + ": a shape document is a JSON object");
+    const auto size = doc.find("size");
+    if (size == doc.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
+        !(*size)[1].is_number_integer())
+        throw std::runtime_error(name + ": 'size' must be [width, height] in whole pixels");
+    int width = (*size)[0].get<int>(), height = (*size)[1].get<int>();
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+        throw std::runtime_error(name + ": 'size' must be 1 to " + std::to_string(kMaxSide) +
+                                 " pixels a side");
+    const auto shapes = doc.find("shapes");
+    if (shapes == doc.end() || !shapes->is_array())
+        throw std::runtime_error(name + ": 'shapes' must be a list");
+
+    std::vector<float> canvas(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0.0f);
+    for (size_t i = 0; i < shapes->size(); ++i) {
+        const json& shape = (*shapes)[i];
+        std::string where = name + ": shapes[" + std::to_string(i) + "]";
+        if (!shape.is_object()) throw std::runtime_error(where + ": a shape is a JSON object");
+        ShapeGeometry geometry = ParseGeometry(shape, width, height, where);
+        bool hasFill = shape.contains("fill");
+        ShapePaint fill = hasFill ? ShapePaint::Parse(shape["fill"], where + ".fill") : ShapePaint{};
+        bool hasOutline = shape.contains("outline");
+        Color outlineColor;
+        float outlineWidth = 0;
+        if (hasOutline) {
+            const json& o = shape["outline"];
+            if (!o.is_object()) throw std::runtime_error(where + ".outline: expected {\"color\", \"width\"}");
+            outlineColor =
+                ShapePaint::ParseColor(o.value("color", json("#000000")), where + ".outline.color");
+            outlineWidth = NumberOr(o, "width", 1.0f, where + ".outline");
+            if (!(outlineWidth > 0)) throw std::runtime_error(where + ".outline.width: must be above 0");
+        }
+        if (!hasFill && !hasOutline)
+            throw std::runtime_error(where + ": needs a 'fill', an 'outline' or both");
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                float d = geometry.Distance(p);
+                if (d > 1.0f) continue;
+                // Rows are stored top-down, like the texture.
+                float* px = &canvas[(static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) +
+                                     static_cast<size_t>(x)) *
+                                    4];
+                // The outline lies inside the edge, so the shape keeps its box.
+                float inner = hasOutline ? Coverage(d + outlineWidth) : Coverage(d);
+                if (hasOutline) Over(px, outlineColor, Coverage(d) - inner);
+                if (hasFill) Over(px, fill.At(p), inner);
+            }
+    }
+
+    auto texture = std::make_shared<Texture2D>(width, height);
+    texture->name = name;
+    if (doc.value("filter", std::string("bilinear")) == "point") texture->filterMode = FilterMode::Point;
+    std::vector<std::uint8_t> bytes(canvas.size());
+    for (size_t i = 0; i < canvas.size(); i += 4) {
+        float a = canvas[i + 3];
+        for (int k = 0; k < 3; ++k) {
+            float straight = a > 0 ? canvas[i + static_cast<size_t>(k)] / a : 0.0f;
+            bytes[i + static_cast<size_t>(k)] =
+                static_cast<std::uint8_t>(Mathf::Clamp01(straight) * 255.0f + 0.5f);
+        }
+        bytes[i + 3] = static_cast<std::uint8_t>(Mathf::Clamp01(a) * 255.0f + 0.5f);
+    }
+    texture->SetPixelsTopDown(bytes.data());
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace engine

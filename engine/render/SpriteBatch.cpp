@@ -1,0 +1,72 @@
+#include "engine/render/SpriteBatch.h"
+
+#include <cmath>
+
+namespace engine {
+
+void SpriteBatch::Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads) {
+    renderer_ = renderer;
+    worldToPixels_ = worldToPixels;
+    copyUpright_ = copyUprightQuads;
+    texture_ = nullptr;
+    vertices_.clear();
+    indices_.clear();
+}
+
+bool SpriteBatch::TryCopy(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4],
+                          SDL_Color color) {
+    // Upright and unmirrored on screen (lower-left corner first, y down), and so in the texture.
+    bool upright = p[0].y == p[1].y && p[0].x == p[3].x && p[2].x > p[0].x && p[2].y < p[0].y;
+    bool straight = uv[0].y == uv[1].y && uv[0].x == uv[3].x && uv[2].x > uv[0].x && uv[2].y < uv[0].y;
+    if (!upright || !straight) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    float sx = uv[0].x * tw, sy = uv[2].y * th, sw = (uv[2].x - uv[0].x) * tw, sh = (uv[0].y - uv[2].y) * th;
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                 static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+    // A copy reads whole texels only; a scrolled texture cut between texels keeps the triangles.
+    constexpr float tolerance = 1e-3f;
+    if (std::fabs(static_cast<float>(src.x) - sx) > tolerance ||
+        std::fabs(static_cast<float>(src.y) - sy) > tolerance ||
+        std::fabs(static_cast<float>(src.w) - sw) > tolerance ||
+        std::fabs(static_cast<float>(src.h) - sh) > tolerance)
+        return false;
+    Flush();
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_FRect dst{p[0].x, p[2].y, p[2].x - p[0].x, p[0].y - p[2].y};
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++drawCalls_;
+    return true;
+}
+
+void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4],
+                       SDL_Color color) {
+    Vector2 pixels[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = worldToPixels_.Apply(world[i]);
+    if (copyUpright_ && TryCopy(texture, pixels, uv, color)) return;
+    if (texture != texture_) {
+        Flush();
+        texture_ = texture;
+    }
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back(
+            SDL_Vertex{SDL_FPoint{pixels[i].x, pixels[i].y}, color, SDL_FPoint{uv[i].x, uv[i].y}});
+    // Upper-left first: SDL 2.26's software renderer takes a two-triangle rectangle that starts at
+    // the lower-left corner for a blit and samples the wrong part of the texture.
+    for (int i : {3, 2, 1, 3, 1, 0}) indices_.push_back(base + i);
+}
+
+void SpriteBatch::Flush() {
+    if (!renderer_ || indices_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine
