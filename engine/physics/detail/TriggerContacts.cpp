@@ -1,0 +1,118 @@
+#include "engine/physics/detail/TriggerContacts.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/ColliderRecord.h"
+#include "engine/physics/detail/LayerCollisionMatrix.h"
+#include "engine/physics/detail/ObjectState.h"
+#include "engine/physics/detail/ShapeOverlap.h"
+
+namespace engine::detail {
+
+namespace {
+
+using Key = std::pair<std::int64_t, std::int64_t>;
+
+class PairFinder final : public b2QueryCallback {
+public:
+    PairFinder(const ColliderRecord& trigger, const b2Fixture& fixture, std::set<Key>& found,
+               std::map<std::int64_t, Collider2D*>& colliders)
+        : trigger_(trigger), fixture_(fixture), found_(found), colliders_(colliders) {}
+
+    bool ReportFixture(b2Fixture* other) override {
+        auto* rec = reinterpret_cast<const ColliderRecord*>(other->GetUserData().pointer);
+        if (rec == &trigger_) return true;
+        const b2Body* a = fixture_.GetBody();
+        const b2Body* b = other->GetBody();
+        if (a == b) return true;  // parts of one body never touch each other
+        if (a->GetType() == b2_staticBody && b->GetType() == b2_staticBody) return true;
+        Key key = std::minmax(trigger_.id, rec->id);
+        if (found_.count(key)) return true;
+        if (!LayerCollisionMatrix::Collides(trigger_.layer, rec->layer)) return true;
+        if (!ShapeOverlap::Fixtures(fixture_, *other)) return true;
+        found_.insert(key);
+        colliders_[trigger_.id] = trigger_.collider;
+        colliders_[rec->id] = rec->collider;
+        return true;
+    }
+
+private:
+    const ColliderRecord& trigger_;
+    const b2Fixture& fixture_;
+    std::set<Key>& found_;
+    std::map<std::int64_t, Collider2D*>& colliders_;
+};
+
+bool StillInPlay(const Ref<Collider2D>& c) {
+    Collider2D* p = c.Get();
+    return p && p->IsActiveAndEnabled() && !IsBeingDestroyed(*p);
+}
+
+void SendTo(GameObject& target, const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+    // Snapshot: a handler may add components.
+    std::vector<Ref<Behaviour>> behaviours;
+    for (Behaviour* b : target.GetComponents<Behaviour>()) behaviours.emplace_back(b);
+    for (auto& b : behaviours) {
+        if (!StillInPlay(self) || !StillInPlay(other)) return;
+        if (Behaviour* p = b.Get()) Lifecycle::SendTriggerEnter(*p, *other);
+    }
+}
+
+void DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+    if (!StillInPlay(self) || !StillInPlay(other)) return;
+    GameObject& own = self->GetGameObject();
+    Ref<GameObject> bodyObject;
+    if (Rigidbody2D* rb = self->AttachedRigidbody()) bodyObject = &rb->GetGameObject();
+    SendTo(own, self, other);
+    if (bodyObject && bodyObject.Get() != &own) SendTo(*bodyObject, self, other);
+}
+
+}  // namespace
+
+std::vector<TriggerContacts::Contact> TriggerContacts::FindBegun(
+    const b2World& world, const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
+    std::set<Key> now;
+    std::map<std::int64_t, Collider2D*> byId;
+    for (const auto& rec : colliders) {
+        if (!rec->collider->isTrigger || rec->fixtures.empty()) continue;
+        const b2Body* body = rec->Body();
+        if (!body || !body->IsEnabled()) continue;
+        for (const b2Fixture* f : rec->fixtures) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+            PairFinder finder(*rec, *f, now, byId);
+            world.QueryAABB(&finder, box);
+        }
+    }
+    std::vector<Key> begun;
+    std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(), std::back_inserter(begun));
+    touching_ = std::move(now);
+    std::vector<Contact> out;
+    out.reserve(begun.size());
+    for (const Key& k : begun) out.push_back({byId[k.first], byId[k.second]});
+    return out;
+}
+
+void TriggerContacts::Forget(std::int64_t colliderId) {
+    std::erase_if(touching_, [&](const Key& k) { return k.first == colliderId || k.second == colliderId; });
+}
+
+void TriggerContacts::Deliver(const std::vector<Contact>& contacts) {
+    for (const Contact& c : contacts) {
+        DeliverSide(c.first, c.second);
+        DeliverSide(c.second, c.first);
+    }
+}
+
+}  // namespace engine::detail

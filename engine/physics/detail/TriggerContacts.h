@@ -1,0 +1,47 @@
+#pragma once
+// Trigger contacts: which collider pairs with a trigger among them touch after a step, which of
+// those began in it, and their delivery to the behaviours concerned.
+//
+// Pairs are found from the shapes themselves after each step rather than from Box2D's contact
+// cache, which forgets and rebuilds contacts when a body changes type; so a pair that keeps
+// touching never begins twice. A pair needs a body on at least one side that is not static.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+class b2World;
+
+namespace engine {
+class Collider2D;
+}
+
+namespace engine::detail {
+
+struct ColliderRecord;
+
+class TriggerContacts {
+public:
+    struct Contact {
+        Ref<Collider2D> first;   // the collider created first
+        Ref<Collider2D> second;
+    };
+
+    // The pairs touching now that did not touch after the previous step, ordered by the creation
+    // of their first collider, then of their second.
+    std::vector<Contact> FindBegun(const b2World& world, const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
+    // A collider that left the simulation: touching it again later is a new contact.
+    void Forget(std::int64_t colliderId);
+
+    // Each side in turn: the behaviours on the collider's object, then on its body's object when
+    // that is another one. A contact stops as soon as either collider is disabled or destroyed.
+    static void Deliver(const std::vector<Contact>& contacts);
+
+private:
+    std::set<std::pair<std::int64_t, std::int64_t>> touching_;
+};
+
+}  // namespace engine::detail
