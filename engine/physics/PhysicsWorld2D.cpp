@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include <box2d/b2_body.h>
-#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +16,7 @@
 #include "engine/physics/detail/BodyRecord.h"
 #include "engine/physics/detail/Box2DMath.h"
 #include "engine/physics/detail/ColliderRecord.h"
+#include "engine/physics/detail/FixtureBuilder.h"
 #include "engine/physics/detail/LayerCollisionMatrix.h"
 #include "engine/physics/detail/LayerContactFilter.h"
 #include "engine/physics/detail/ObjectState.h"
@@ -38,31 +36,11 @@ constexpr int kPositionIterations = 3;
 // A transform this close to the body's last pose has not been moved by anyone else.
 constexpr float kPoseTolerance = 1e-6f;
 
-b2BodyType ToB2(BodyType type) {
-    switch (type) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Dynamic: break;
-    }
-    return b2_dynamicBody;
-}
-
 bool SamePose(const BodyFrame::Pose& pose, const b2Vec2& position, float angle) {
+    // A body's angle runs on past a full turn; the transform's is read back within one.
+    float turn = std::remainder(pose.angle - angle, 2 * b2_pi);
     return std::fabs(pose.position.x - position.x) <= kPoseTolerance &&
-           std::fabs(pose.position.y - position.y) <= kPoseTolerance &&
-           std::fabs(pose.angle - angle) <= kPoseTolerance;
-}
-
-// Box2D replaces a polygon it cannot use by a 2 x 2 box, so anything it would reject is
-// dropped here: fewer than 3 points, points it would weld together, or no area.
-bool UsablePolygon(const std::vector<b2Vec2>& pts) {
-    if (pts.size() < 3 || pts.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
-    for (size_t i = 0; i < pts.size(); ++i)
-        for (size_t j = i + 1; j < pts.size(); ++j)
-            if (b2DistanceSquared(pts[i], pts[j]) <= b2_linearSlop * b2_linearSlop) return false;
-    float area2 = 0;
-    for (size_t i = 0; i < pts.size(); ++i) area2 += b2Cross(pts[i], pts[(i + 1) % pts.size()]);
-    return std::fabs(area2) > 4 * b2_epsilon;
+           std::fabs(pose.position.y - position.y) <= kPoseTolerance && std::fabs(turn) <= kPoseTolerance;
 }
 
 int Depth(const GameObject& g) {
@@ -195,7 +173,7 @@ BodyRecord& PhysicsWorld2D::EnsureBody(Rigidbody2D& rigidbody) {
     Transform& t = rigidbody.GetTransform();
     BodyFrame::Pose pose = BodyFrame::WorldPose(t);
     b2BodyDef def;
-    def.type = ToB2(rigidbody.bodyType);
+    def.type = detail::ToB2(rigidbody.bodyType);
     def.position = detail::ToB2(pose.position);
     def.angle = pose.angle;
     def.linearVelocity = detail::ToB2(rigidbody.velocity_);
@@ -309,7 +287,7 @@ void PhysicsWorld2D::Refresh(ColliderRecord& rec) {
             def.angle = pose.angle;
             rec.ownBody = world_->CreateBody(&def);
         }
-        CreateFixtures(rec, collider, frameObject);
+        detail::FixtureBuilder::Build(rec, collider, frameObject);
         rec.frameKey.swap(scratchKey_);
         if (previous && previous != owner) previous->ApplyMass();
         if (owner) owner->ApplyMass();
@@ -326,35 +304,6 @@ void PhysicsWorld2D::Refresh(ColliderRecord& rec) {
     rec.dirty = false;
 }
 
-void PhysicsWorld2D::CreateFixtures(ColliderRecord& rec, const Collider2D& collider, const GameObject& frameObject) {
-    b2Body* body = rec.Body();
-    BodyFrame frame(collider.GetGameObject(), frameObject);
-    b2FixtureDef def;
-    def.density = 1.0f;  // only the spread of mass; the body's `mass` sets the total
-    // No friction: a speed that code sets on a body walking on the ground is the speed it moves at.
-    def.friction = 0.0f;
-    def.isSensor = collider.isTrigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
-    for (const ColliderPiece& piece : collider.Pieces()) {
-        if (piece.circle) {
-            b2CircleShape circle;
-            circle.m_p = detail::ToB2(frame.Point(piece.center));
-            circle.m_radius = piece.radius * frame.RadiusScale();
-            if (!(circle.m_radius > 0)) continue;
-            def.shape = &circle;
-            rec.fixtures.push_back(body->CreateFixture(&def));
-        } else {
-            std::vector<b2Vec2> pts;
-            for (Vector2 p : piece.points) pts.push_back(detail::ToB2(frame.Point(p)));
-            if (!UsablePolygon(pts)) continue;
-            b2PolygonShape polygon;
-            polygon.Set(pts.data(), static_cast<int32>(pts.size()));
-            def.shape = &polygon;
-            rec.fixtures.push_back(body->CreateFixture(&def));
-        }
-    }
-}
-
 void PhysicsWorld2D::DestroyFixtures(ColliderRecord& rec) {
     if (b2Body* body = rec.Body())
         for (b2Fixture* f : rec.fixtures) body->DestroyFixture(f);
@@ -364,11 +313,10 @@ void PhysicsWorld2D::DestroyFixtures(ColliderRecord& rec) {
 void PhysicsWorld2D::WriteTransforms() {
     // Parents first, so a body under another body is placed after its parent has moved.
     writeOrder_.clear();
-    for (auto& rec : bodies_) writeOrder_.push_back(rec.get());
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const BodyRecord* a, const BodyRecord* b) {
-        return Depth(a->rigidbody->GetGameObject()) < Depth(b->rigidbody->GetGameObject());
-    });
-    for (BodyRecord* rec : writeOrder_) {
+    for (auto& rec : bodies_) writeOrder_.push_back({Depth(rec->rigidbody->GetGameObject()), rec.get()});
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto [depth, rec] : writeOrder_) {
         b2Body* body = rec->body;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
         b2Vec2 p = body->GetPosition();
@@ -380,7 +328,7 @@ void PhysicsWorld2D::WriteTransforms() {
         rec->RememberPose();
     }
     // After every write: writing a parent changes its children's versions too.
-    for (BodyRecord* rec : writeOrder_) rec->syncedVersion = rec->rigidbody->GetTransform().Version();
+    for (auto [depth, rec] : writeOrder_) rec->syncedVersion = rec->rigidbody->GetTransform().Version();
 }
 
 }  // namespace engine

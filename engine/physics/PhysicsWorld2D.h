@@ -4,6 +4,7 @@
 // trigger contacts begun in the step. See docs/physics.md.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -20,7 +21,6 @@ class LayerContactFilter;
 class TriggerContacts;
 }  // namespace detail
 class Collider2D;
-class GameObject;
 class Rigidbody2D;
 
 class PhysicsWorld2D final : public EngineService {
@@ -58,7 +58,6 @@ private:
     // Brings every moved transform, new owner, changed layer and matrix change into the world.
     void SyncFromTransforms();
     void Refresh(detail::ColliderRecord& rec);
-    void CreateFixtures(detail::ColliderRecord& rec, const Collider2D& collider, const GameObject& frameObject);
     void DestroyFixtures(detail::ColliderRecord& rec);
     void WriteTransforms();
     Rigidbody2D* OwnerOf(const Collider2D& collider) const;
@@ -70,7 +69,7 @@ private:
     std::unique_ptr<detail::TriggerContacts> triggers_;
     std::vector<std::unique_ptr<detail::BodyRecord>> bodies_;        // in order of creation
     std::vector<std::unique_ptr<detail::ColliderRecord>> colliders_;  // in order of enabling
-    std::vector<detail::BodyRecord*> writeOrder_;
+    std::vector<std::pair<int, detail::BodyRecord*>> writeOrder_;  // depth in the hierarchy, body
     std::vector<float> scratchKey_;
     std::uint64_t matrixVersion_ = 0;
 };

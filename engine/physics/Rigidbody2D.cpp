@@ -8,19 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-b2BodyType ToB2(BodyType type) {
-    switch (type) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Dynamic: break;
-    }
-    return b2_dynamicBody;
-}
-
-}  // namespace
-
 Rigidbody2D::~Rigidbody2D() {
     if (world_) world_->RemoveBody(*this);
 }
@@ -46,7 +33,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
         if (type == BodyType::Static) velocity_ = {};
         return;
     }
-    record_->body->SetType(ToB2(type));
+    record_->body->SetType(detail::ToB2(type));
     record_->ApplyMass();
 }
 
