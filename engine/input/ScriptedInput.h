@@ -1,0 +1,51 @@
+#pragma once
+// Plays a script of timed input actions through the same entry points as the window's events
+// (the event system's pointer calls and the keyboard's presses). The format is in docs/input.md.
+// Times are seconds since the engine started, of game time or of real time.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class ScriptedInput final : public EngineService {
+public:
+    explicit ScriptedInput(Engine& engine);
+    ~ScriptedInput() override;
+    ScriptedInput(const ScriptedInput&) = delete;
+    ScriptedInput& operator=(const ScriptedInput&) = delete;
+
+    static ScriptedInput& Current();
+
+    // Adds the script's actions to the current engine's queue. Throws std::runtime_error naming the
+    // file, the action and the problem when the file cannot be read or the script is malformed;
+    // nothing of a malformed script is queued.
+    static void LoadFile(const std::string& path);
+    static void LoadString(const std::string& json);
+
+    // Actions (and their releases) not yet played.
+    size_t Pending() const;
+    bool Finished() const { return Pending() == 0; }
+
+private:
+    struct Step;
+    void Load(const std::string& json, const std::string& origin);
+    void RunDue();
+    void Run(Step& step);
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<Step>> steps_;
+    struct OpenPress {
+        int pointerId;
+        Vector2 position;
+    };
+    std::map<std::string, OpenPress> openPresses_;  // made by "press", waiting for their "release"
+    int hookId_ = 0;
+    int nextPointer_ = 1000;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/storage/SaveStoreFile.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+namespace {
+
+const char* const kTags[] = {"bool", "int", "float", "string", "strings"};
+
+// The entry for one value: {"<tag>": value}.
+Json Entry(const SaveStoreFile::Value& value) {
+    Json out = Json::object();
+    std::visit([&](const auto& v) { out[kTags[value.index()]] = v; }, value);
+    return out;
+}
+
+SaveStoreFile::Value FromEntry(const std::string& key, const Json& entry, unsigned kinds) {
+    if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("entry \"" + key + "\" is not {\"<type>\": value}");
+    const std::string& tag = entry.begin().key();
+    const Json& v = entry.begin().value();
+    auto allowed = [&](unsigned kind) {
+        if (!(kinds & kind)) throw std::runtime_error("entry \"" + key + "\" holds a " + tag + ", which this store does not keep");
+    };
+    if (tag == "bool" && v.is_boolean()) return allowed(SaveStoreFile::Bool), SaveStoreFile::Value(v.get<bool>());
+    if (tag == "int" && v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
+        v.get<long long>() <= std::numeric_limits<int>::max())
+        return allowed(SaveStoreFile::Int), SaveStoreFile::Value(v.get<int>());
+    if (tag == "float" && v.is_number()) return allowed(SaveStoreFile::Float), SaveStoreFile::Value(v.get<float>());
+    if (tag == "string" && v.is_string()) return allowed(SaveStoreFile::String), SaveStoreFile::Value(v.get<std::string>());
+    if (tag == "strings" && v.is_array()) {
+        allowed(SaveStoreFile::Strings);
+        std::vector<std::string> list;
+        for (const Json& s : v) {
+            if (!s.is_string()) throw std::runtime_error("entry \"" + key + "\" has a list with a non-string");
+            list.push_back(s.get<std::string>());
+        }
+        return list;
+    }
+    throw std::runtime_error("entry \"" + key + "\" has an unknown type or a value of the wrong type");
+}
+
+// A value JSON can hold and give back unchanged.
+std::string Unstorable(const std::string& key, const SaveStoreFile::Value& value) {
+    if (auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) return "a float that is not finite";
+    try {
+        Json probe = Json::object();
+        probe[key] = Entry(value);
+        (void)probe.dump();
+    } catch (const Json::type_error&) {
+        return "text that is not valid UTF-8";
+    }
+    return {};
+}
+
+}  // namespace
+
+void SaveStoreFile::Open(const std::string& path) {
+    if (opened_ && path == path_) return;
+    opened_ = true;
+    path_ = path;
+    writable_ = true;
+    values_.clear();
+    Read();
+}
+
+void SaveStoreFile::Read() {
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) return;
+    std::string problem;
+    try {
+        std::ifstream in(path_, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot open it");
+        std::ostringstream text;
+        text << in.rdbuf();
+        Json doc = Json::parse(text.str());
+        if (!doc.is_object()) throw std::runtime_error("it is not a JSON object");
+        std::map<std::string, Value> values;
+        for (auto& [key, entry] : doc.items()) values.emplace(key, FromEntry(key, entry, kinds_));
+        values_ = std::move(values);
+        return;
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    try {
+        std::string aside = AtomicFile::KeepAside(path_);
+        Debug::LogWarning("The " + storeName_ + " file " + path_ + " could not be read (" + problem + "); kept aside as " +
+                          aside + "; starting empty");
+    } catch (const std::exception& e) {
+        writable_ = false;
+        Debug::LogError("The " + storeName_ + " file " + path_ + " could not be read (" + problem +
+                        ") nor kept aside (" + e.what() + "); changes will not be saved");
+    }
+}
+
+const SaveStoreFile::Value* SaveStoreFile::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+bool SaveStoreFile::Set(const std::string& key, Value value) {
+    if (std::string problem = Unstorable(key, value); !problem.empty()) {
+        Debug::LogError("The " + storeName_ + " cannot keep " + problem + " under \"" + key + "\"; the value is not stored");
+        return false;
+    }
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return true;
+    values_[key] = std::move(value);
+    return Write();
+}
+
+bool SaveStoreFile::Erase(const std::string& key) {
+    if (values_.erase(key) == 0) return true;
+    return Write();
+}
+
+bool SaveStoreFile::Write() {
+    if (!writable_) {
+        Debug::LogError("The " + storeName_ + " file " + path_ + " is not written: the unreadable one could not be kept aside");
+        return false;
+    }
+    Json doc = Json::object();
+    for (auto& [key, value] : values_) doc[key] = Entry(value);
+    try {
+        AtomicFile::Write(path_, doc.dump(2) + "\n");
+        return true;
+    } catch (const std::exception& e) {
+        Debug::LogError("The " + storeName_ + " could not be saved: " + std::string(e.what()));
+        return false;
+    }
+}
+
+}  // namespace engine

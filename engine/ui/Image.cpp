@@ -1,0 +1,103 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/ProcessState.h"
+#include "engine/ui/UiPaintContext.h"
+
+namespace engine {
+
+namespace {
+
+ProcessLocal<std::shared_ptr<Material>> defaultMaterial;
+
+struct Source {
+    SDL_Texture* texture = nullptr;
+    Vector2 uv0{0, 0}, uv1{1, 1};  // top-left and bottom-right in texture space
+};
+
+// Where a point of the unit square (0..1 across the rectangle, y up) lands in local units and uv.
+UiVertex At(const Rect& r, const Source& s, float fx, float fy) {
+    return {{r.x + r.width * fx, r.y + r.height * fy},
+            {s.uv0.x + (s.uv1.x - s.uv0.x) * fx, s.uv1.y + (s.uv0.y - s.uv1.y) * fy}};
+}
+
+// The part of the rectangle a radial fill shows, as a fan of triangles around the centre.
+std::vector<UiVertex> RadialFan(const Rect& r, const Source& s, float amount, bool clockwise) {
+    // Points on the square [-1, 1]^2, measured clockwise from straight up.
+    auto edgePoint = [&](float angle) {
+        float dx = std::sin(angle), dy = std::cos(angle);
+        float k = std::max(std::fabs(dx), std::fabs(dy));
+        return Vector2{dx / k, dy / k};
+    };
+    constexpr float quarter = Mathf::PI / 2;
+    float end = amount * 4 * quarter;
+    std::vector<Vector2> rim{edgePoint(0)};
+    for (float corner = quarter / 2; corner < end; corner += quarter) rim.push_back(edgePoint(corner));
+    rim.push_back(edgePoint(end));
+
+    std::vector<UiVertex> tris;
+    auto vertex = [&](Vector2 p) {
+        float x = clockwise ? p.x : -p.x;
+        return At(r, s, (x + 1) / 2, (p.y + 1) / 2);
+    };
+    UiVertex centre = vertex({0, 0});
+    for (size_t i = 0; i + 1 < rim.size(); ++i) {
+        tris.push_back(centre);
+        tris.push_back(vertex(rim[i]));
+        tris.push_back(vertex(rim[i + 1]));
+    }
+    return tris;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Image::DefaultMaterial() {
+    if (!defaultMaterial.Value()) defaultMaterial = std::make_shared<Material>("Interface Default");
+    return defaultMaterial.Value();
+}
+
+std::shared_ptr<Material> Image::MaterialForRendering() const { return material ? material : DefaultMaterial(); }
+
+void Image::Paint(const UiPaintContext& context) {
+    std::shared_ptr<Material> m = MaterialForRendering();
+    Color c = DrawColor(context.Node().alpha);
+    if (m) c = c * m->GetColor();
+    MaskSide side = m && m->GetInt("_StencilComp") == kStencilNotEqual ? MaskSide::Outside : MaskSide::Inside;
+
+    Source s;
+    if (sprite && sprite->Texture()) {
+        Texture2D& t = *sprite->Texture();
+        s.texture = t.Native();
+        Rect tr = sprite->TextureRect();
+        float w = static_cast<float>(t.Width()), h = static_cast<float>(t.Height());
+        s.uv0 = {tr.x / w, 1 - tr.yMax() / h};
+        s.uv1 = {tr.xMax() / w, 1 - tr.y / h};
+    } else if (texture) {
+        s.texture = texture->Native();
+    }
+
+    Rect r = context.Node().frame.rect;
+    float amount = Mathf::Clamp01(fillAmount);
+    switch (fillMethod) {
+        case FillMethod::None:
+            context.DrawRect(s.texture, r, s.uv0, s.uv1, c, side);
+            return;
+        case FillMethod::Horizontal: {
+            if (amount <= 0) return;
+            float from = fillOrigin == FillOrigin::Left ? 0 : 1 - amount;
+            float to = from + amount;
+            UiVertex bl = At(r, s, from, 0), br = At(r, s, to, 0), tr = At(r, s, to, 1), tl = At(r, s, from, 1);
+            context.DrawTriangles(s.texture, {tl, tr, br, tl, br, bl}, c, side);  // top-left first, as in DrawRect
+            return;
+        }
+        case FillMethod::Radial:
+            if (amount <= 0) return;
+            context.DrawTriangles(s.texture, RadialFan(r, s, amount, fillClockwise), c, side);
+            return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Fonts and rendered lines of text for the interface. Fonts are opened once per file and pixel
+// size; each distinct line is rendered once (white, tinted when drawn) and kept as a texture.
+#include <SDL_ttf.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class TextCache final : public EngineService {
+public:
+    // Where font names without a folder are looked up (the DejaVu family).
+    static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+    explicit TextCache(Engine& engine);
+    ~TextCache() override;
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    static TextCache& Current();
+
+    // Null when the font cannot be opened (logged once per font).
+    TTF_Font* Font(const std::string& name, int pixelSize);
+
+    struct Line {
+        TextureHandle texture;
+        int width = 0, height = 0;
+        std::uint64_t generation = 0;
+    };
+    // The line rendered in the font; null when it cannot be rendered. Valid until the next call.
+    const Line* RenderLine(const std::string& fontName, int pixelSize, const std::string& utf8);
+    // Width in pixels; 0 when the font is missing.
+    int MeasureWidth(TTF_Font* font, const std::string& utf8) const;
+
+    size_t CachedLines() const { return lines_.size(); }
+
+private:
+    bool ownsTtf_ = false;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::set<std::string> missing_;
+    std::map<std::string, Line> lines_;
+};
+
+}  // namespace engine
