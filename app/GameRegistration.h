@@ -1,12 +1,14 @@
 #pragma once
-// What the executable needs from the game: its types registered and the name of its first scene.
+// What the executable needs from the game: every type registered, and its first scene opened.
 #include <string>
 
 namespace game {
 
-// Registers every game component and data-asset type with the engine; safe to call repeatedly.
+// Registers the engine's and the game's serialized types; safe to call repeatedly.
 void RegisterGameTypes();
-// Builds the first scene and makes it active.
+// The scene the application starts with (assets/config/application.json).
+std::string FirstSceneName();
+// Loads the first scene and makes it active; throws engine::DataError on bad data.
 void OpenFirstScene();
 
 }  // namespace game

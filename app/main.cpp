@@ -23,6 +23,9 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Renderer.h"
 #include "engine/platform/Window.h"
 
 namespace {
@@ -40,6 +43,8 @@ struct Options {
     unsigned seed = 0;
     bool seedGiven = false;
     std::string reportFile;
+    std::string screenshotFile;
+    std::string inputFile;
 };
 
 const char* kUsage =
@@ -51,7 +56,9 @@ const char* kUsage =
     "  --seconds S        run S seconds, then quit as if the window were closed\n"
     "  --data-dir DIR     the folder for saved data (default: $XDG_DATA_HOME/<app>)\n"
     "  --seed N           seed of the random source\n"
-    "  --report FILE      write a JSON summary of the run to FILE at exit\n";
+    "  --report FILE      write a JSON summary of the run to FILE at exit\n"
+    "  --screenshot FILE  save the last frame as a PNG file at exit\n"
+    "  --input FILE       play the timed input actions of a JSON file\n";
 
 struct UsageError {
     std::string message;
@@ -98,6 +105,10 @@ Options Parse(int argc, char** argv, bool& exitNow) {
             o.seedGiven = true;
         } else if (a == "--report") {
             o.reportFile = value();
+        } else if (a == "--screenshot") {
+            o.screenshotFile = value();
+        } else if (a == "--input") {
+            o.inputFile = value();
         } else {
             throw UsageError{"unknown option: " + a};
         }
@@ -133,10 +144,21 @@ int Run(const Options& o) {
     if (!o.headless) {
         window = std::make_unique<engine::Window>(engine::Application::ProductName(), 1280, 720);
         e.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(e); });
+        // Both attach to the window, so they come after it: keys count from the first frame.
+        engine::Renderer::Current();
+        engine::Keyboard::Current();
     }
 
     game::RegisterGameTypes();
     game::OpenFirstScene();
+    if (!o.inputFile.empty()) {
+        try {
+            engine::ScriptedInput::LoadFile(o.inputFile);
+        } catch (const std::exception& ex) {
+            std::cerr << "game: --input " << o.inputFile << ": " << ex.what() << "\n";
+            return kExitUsage;
+        }
+    }
 
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
@@ -153,6 +175,10 @@ int Run(const Options& o) {
             next = now;
     };
     engine::RunFrameLoop(e, {o.frames, o.seconds}, pace);
+    if (!o.screenshotFile.empty() && !engine::Renderer::Current().SaveScreenshot(o.screenshotFile)) {
+        std::cerr << "game: cannot write the screenshot to " << o.screenshotFile << "\n";
+        return 1;
+    }
     if (!o.reportFile.empty() && !WriteReport(o.reportFile, e)) {
         std::cerr << "game: cannot write the report to " << o.reportFile << "\n";
         return 1;

@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"negative_seconds", {"--headless", "--seconds", "-1"}, 2, "must not be negative"},
                       FlagCase{"missing_value", {"--headless", "--seed"}, 2, "missing value for --seed"},
                       FlagCase{"both_limits", {"--headless", "--frames", "1", "--seconds", "1"}, 2, "either"},
-                      FlagCase{"no_display", {"--frames", "1"}, 1, "--headless"}),
+                      FlagCase{"no_display", {"--frames", "1"}, 1, "--headless"},
+                      FlagCase{"missing_input_file", {"--headless", "--frames", "1", "--input", "/nonexistent/in.json"},
+                               2, "--input /nonexistent/in.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExecutableTest, HeadlessRunWritesItsReport) {
@@ -116,6 +118,19 @@ TEST(ExecutableTest, HeadlessRunWritesItsReport) {
     EXPECT_DOUBLE_EQ(j.at("unscaledTime").get<double>(), 5.0);
     EXPECT_FALSE(j.at("activeScene").get<std::string>().empty());
     EXPECT_TRUE(fs::exists(dir / "data" / "log.txt"));
+    fs::remove_all(dir);
+}
+
+TEST(ExecutableTest, ScreenshotFlagSavesTheLastFrameAsPng) {
+    fs::path dir = TempDir("game-shot");
+    fs::path shot = dir / "last.png";
+    RunResult r = RunGame({"--headless", "--frames", "30", "--data-dir", (dir / "data").string(), "--screenshot",
+                           shot.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(shot, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
     fs::remove_all(dir);
 }
 
@@ -141,6 +156,35 @@ TEST(ExecutableTest, QuitDuringAFrameEndsTheLoopAfterThatFrame) {
     EXPECT_EQ(e.TimeData().frameCount, 3);
     EXPECT_EQ(testing_support::CallLog.back(), "Q:Quit");
     EXPECT_EQ(std::count(testing_support::CallLog.begin(), testing_support::CallLog.end(), "Q:Quit"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<char> FileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ExecutableTest, EightSecondsFromAnEmptyFolderEndAtHomeWithADefaultPlayerFile) {
+    fs::path dir = TempDir("game-first-run");
+    fs::path data = dir / "D";
+    fs::path report = dir / "r.json";
+    RunResult first = RunGame({"--headless", "--seconds", "8", "--data-dir", data.string(), "--report", report.string()});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::ifstream in(report);
+    auto j = nlohmann::json::parse(in);
+    EXPECT_EQ(j.at("activeScene").get<std::string>(), "HomeScene");
+    // The quit saved a fresh record: byte for byte what .NET writes for the defaults.
+    EXPECT_EQ(FileBytes(data / "player.vantrix"), FileBytes(fs::path(TEST_FIXTURES) / "nrbf/userdata_default.bin"));
+    EXPECT_NE(first.output.find("Saved file not found in "), std::string::npos);
+
+    RunResult second = RunGame({"--headless", "--seconds", "1", "--data-dir", data.string()});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("Saved file found in " + (data / "player.vantrix").string()), std::string::npos)
+        << second.output;
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+}
+namespace game {
+void RegisterFlowTypes(engine::TypeRegistry& registry);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The game's entry point: loads the player record, runs the start-up behind the loading bar, changes
+// scenes through it, and saves the record whole when the application pauses, resumes or quits.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Multicast.h"
+#include "engine/core/ProcessState.h"
+#include "engine/data/SceneLoader.h"
+#include "game/flow/UserData.h"
+
+class GameManager final : public engine::Behaviour {
+public:
+    static inline engine::StaticRef<GameManager> Instance;
+    static inline engine::ProcessLocal<engine::Multicast<double>> OnMoneyChange{
+        engine::Multicast<double>([](double) {})};
+
+    bool isKeptAcrossScenes = false;
+    float adsInterTimer = 25;
+    float timerCounter = 0;
+    float lastShowNormalAds = 0;
+    bool isWaitForLoadAds = false;
+    bool lastGameLose = false;
+
+    UserData& GetUserData() { return m_PlayerData; }
+    void SetUserData(const UserData& data) { m_PlayerData = data; }
+    bool IsPlayerDataLoaded() const { return m_IsDataLoaded; }
+    void SetIsPlayerDataLoaded(bool value);
+    int GameIndex() const { return m_PlayerData.gameIndex; }
+    void SetGameIndex(int value);
+    int WaveIndex() const { return m_PlayerData.waveIndex; }
+    void SetWaveIndex(int value) { m_PlayerData.waveIndex = value; }
+    double PlayerMoney() const { return m_PlayerData.playerMoney; }
+    void SetPlayerMoney(double value);
+
+    void AddOnPlayerDataLoaded(std::function<void()> handler) { OnPlayerDataLoaded.Add(std::move(handler)); }
+
+    void LoadData();
+    void LoadScene(const std::string& sceneName);
+    void LoadScene(int sceneId);
+    engine::Routine Loading(std::string loadScene);
+    bool IsOAAReady();
+    void ShowOAA(bool isFirstShow);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    engine::Routine InitializeGame();
+    engine::Routine LoadUserData();
+    // Waits until the load has reached 0.9 and the bar is full, then lets the scene activate.
+    engine::Routine ActivateWhenReady(std::shared_ptr<engine::SceneLoadOperation> operation);
+    UserData RecoverUnreadablePlayerFile();
+
+    float lastShowInter = 0;
+    engine::Multicast<> OnPlayerDataLoaded;
+    UserData m_PlayerData;
+    bool m_IsDataLoaded = false;
+};

@@ -1,0 +1,23 @@
+#include "game/services/GX_AdManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/services/GX_MaxController.h"
+
+void GX_AdManager::Awake() {
+    // No keep flag: the one manager always survives scene loads.
+    if (Instance == nullptr) {
+        Instance = this;
+        engine::SceneManager::Current().KeepAcrossSceneLoads(GetGameObject());
+        Init();
+    } else {
+        engine::Object::Destroy(GetGameObject());
+    }
+}
+
+void GX_AdManager::Init() {
+    _mediationController = std::make_unique<GX_MaxController>();
+    _mediationController->Init();
+}
+
+void GX_AdManager::ShowOAA() { ++showOAARequests; }

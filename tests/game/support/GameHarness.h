@@ -1,0 +1,71 @@
+#pragma once
+// Runs the real game headless on the fixed clock, from its first scene, in a fresh data folder.
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/GameRegistration.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
+
+namespace game_testing {
+
+// A data folder under the system's temporary folder, removed when the test ends.
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~DataFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& Path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// One launch of the game: an engine on the given data folder with the first scene open.
+class GameLaunch {
+public:
+    explicit GameLaunch(const DataFolder& data) {
+        engine::EngineConfig config;
+        config.dataDir = data.Path().string();
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        game::RegisterGameTypes();
+        game::OpenFirstScene();
+    }
+    engine::Engine& Engine() { return *engine_; }
+    std::string ActiveScene() const { return engine_->Scenes().ActiveScene().Name(); }
+    long long Frame() const { return engine_->TimeData().frameCount; }
+
+    // One frame; background scene reads finish before the next, so runs are repeatable.
+    void Step() {
+        engine_->RunFrame();
+        engine::SceneLoader::WaitForBackgroundWork();
+    }
+    // Steps until the condition holds or maxFrames pass; returns whether it held.
+    bool StepUntil(const std::function<bool()>& condition, long long maxFrames) {
+        for (long long i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            Step();
+        }
+        return condition();
+    }
+    // Steps until the named scene is active; returns the frame in which it became active, or -1.
+    long long StepUntilScene(const std::string& scene, long long maxFrames) {
+        if (!StepUntil([&] { return ActiveScene() == scene; }, maxFrames)) return -1;
+        return Frame();
+    }
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace game_testing
