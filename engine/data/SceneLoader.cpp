@@ -1,5 +1,6 @@
 #include "engine/data/SceneLoader.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +23,17 @@ SceneLoader::~SceneLoader() {
     engine_.RemovePhaseHook(hook_);
     for (auto& p : pending_)
         if (p->reading.valid()) p->reading.wait();
+}
+
+std::string SceneLoader::SceneNameAt(int buildIndex) {
+    const std::string file = Application::AssetsPath() + "/config/application.json";
+    Json config = JsonFile::Read(file);
+    const Json* list = config.is_object() && config.contains("scenes") ? &config["scenes"] : nullptr;
+    if (!list || !list->is_array()) throw DataError({file, "", "", "scenes"}, "no list of scene names");
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list->size()) ||
+        !(*list)[static_cast<size_t>(buildIndex)].is_string())
+        throw DataError({file, "", "", "scenes"}, "no scene at build index " + std::to_string(buildIndex));
+    return (*list)[static_cast<size_t>(buildIndex)].get<std::string>();
 }
 
 std::string SceneLoader::SceneFile(const std::string& name) {

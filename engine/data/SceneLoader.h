@@ -40,6 +40,9 @@ public:
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
     // Outside a frame it throws DataError when the scene cannot be loaded.
     static void LoadScene(const std::string& name);
+    // The scene at a position of the build list ("scenes" in assets/config/application.json);
+    // throws DataError when there is no such position.
+    static std::string SceneNameAt(int buildIndex);
     // The file a scene name stands for; throws DataError for a name that leaves the folder.
     static std::string SceneFile(const std::string& name);
     // Blocks until every background read has finished (tests, shutdown).

@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/VantGameConfigSO.h"
 
 namespace game {
 
@@ -13,6 +14,11 @@ void RegisterFlowTypes(engine::TypeRegistry& r) {
         .Field("isWaitForLoadAds", &GameManager::isWaitForLoadAds)
         .Method("LoadScene", static_cast<void (GameManager::*)(const std::string&)>(&GameManager::LoadScene))
         .Method("LoadData", &GameManager::LoadData);
+    r.RegisterDataAsset<VantGameConfigSO>("VantGameConfigSO")
+        .Field("notificationTitle", &VantGameConfigSO::notificationTitle)
+        .Field("notificationDesc", &VantGameConfigSO::notificationDesc)
+        .Field("isInternetConnectionRequired", &VantGameConfigSO::isInternetConnectionRequired)
+        .Field("SDKVersion", &VantGameConfigSO::SDKVersion);
 }
 
 }  // namespace game

@@ -84,8 +84,12 @@ void GameManager::SetPlayerMoney(double value) {
 void GameManager::LoadScene(const std::string& sceneName) { StartRoutine(Loading(sceneName)); }
 
 void GameManager::LoadScene(int sceneId) {
-    // Scenes have names here, not build indices: the index is the position in the scene list.
-    engine::Debug::LogWarning("LoadScene by index " + std::to_string(sceneId) + " is not supported; load by name");
+    // At once, without the overlay, activation not held.
+    try {
+        engine::SceneLoader::LoadSceneAsync(engine::SceneLoader::SceneNameAt(sceneId));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(e.what());
+    }
 }
 
 bool GameManager::IsOAAReady() { return GX_AdManager::Instance->IsOAAReady(); }

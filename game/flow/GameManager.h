@@ -35,7 +35,8 @@ public:
     double PlayerMoney() const { return m_PlayerData.playerMoney; }
     void SetPlayerMoney(double value);
 
-    void AddOnPlayerDataLoaded(std::function<void()> handler) { OnPlayerDataLoaded.Add(std::move(handler)); }
+    // Raised once the record is loaded; add and remove handlers here.
+    engine::Multicast<>& PlayerDataLoaded() { return OnPlayerDataLoaded; }
 
     void LoadData();
     void LoadScene(const std::string& sceneName);

@@ -121,6 +121,20 @@ TEST(GameManagerTest, SceneChangeCompletesFromAPausedGame) {
     EXPECT_EQ(active - start, 64);
 }
 
+TEST(GameManagerTest, LoadingByBuildIndexSwitchesAtOnceWithoutTheOverlay) {
+    DataFolder data("by-index");
+    GameLaunch game(data);
+    ASSERT_GT(game.StepUntilScene("HomeScene", kEnough), 0);
+    engine::LogCapture log;
+    GameManager::Instance->LoadScene(7);
+    EXPECT_TRUE(log.Contains("no scene at build index 7", engine::LogLevel::Error));
+    long long start = game.Frame();
+    GameManager::Instance->LoadScene(2);
+    engine::SceneLoader::WaitForBackgroundWork();
+    EXPECT_EQ(game.StepUntilScene("MainScene", 10), start + 1);
+    EXPECT_FALSE(SplashCanvasController::Instance->loadingHolder->ActiveSelf());
+}
+
 TEST(GameManagerTest, ASecondManagerInALaterSceneDestroysItself) {
     DataFolder data("duplicate");
     GameLaunch game(data);
