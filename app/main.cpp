@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -97,6 +98,7 @@ Options Parse(int argc, char** argv, bool& exitNow) {
         } else if (a == "--seconds") {
             o.seconds = ParseNumber<double>(a, value());
             if (!(*o.seconds >= 0)) throw UsageError{"--seconds must not be negative"};
+            if (!std::isfinite(*o.seconds)) throw UsageError{"--seconds must be a finite number"};
         } else if (a == "--data-dir") {
             o.dataDir = value();
             if (o.dataDir.empty()) throw UsageError{"--data-dir needs a folder"};

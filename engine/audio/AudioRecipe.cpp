@@ -86,8 +86,18 @@ public:
         auto layers = root.find("layers");
         if (layers == root.end()) Fail("layers", "is missing");
         if (!layers->is_array() || layers->empty()) Fail("layers", "must be a list of at least one layer");
-        for (std::size_t i = 0; i < layers->size(); ++i)
-            r.layers.push_back(Layer((*layers)[i], "layers[" + std::to_string(i) + "]"));
+        if (r.length > AudioRecipe::kMaxSeconds)
+            Fail("length",
+                 "must be at most " + Text(AudioRecipe::kMaxSeconds) + " seconds, got " + Text(r.length));
+        for (std::size_t i = 0; i < layers->size(); ++i) {
+            const std::string path = "layers[" + std::to_string(i) + "]";
+            r.layers.push_back(Layer((*layers)[i], path));
+            // Rendering runs over every sample of a layer, even past a shorter clip length.
+            const double end = r.layers.back().End();
+            if (!(end <= AudioRecipe::kMaxSeconds))
+                Fail(path, "ends at " + Text(end) + " seconds, past the " + Text(AudioRecipe::kMaxSeconds) +
+                               " seconds a clip may last");
+        }
         return r;
     }
 

@@ -35,6 +35,9 @@ struct AudioLayer {
 };
 
 struct AudioRecipe {
+    // The longest clip (and layer end) a recipe may describe; longer ones fail to parse.
+    static constexpr double kMaxSeconds = 600;
+
     int channels = 1;
     double volume = 1;
     std::uint32_t seed = 1;  // the noise layers' generator starts here

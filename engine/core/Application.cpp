@@ -36,7 +36,6 @@ ProcessLocal<std::function<void(const std::string&)>> urlOpener;
 void LoadInfo() {
     AppInfo& i = info.Value();
     if (i.loaded) return;
-    i.loaded = true;
     std::string path = i.assetsDir + "/config/application.json";
     std::ifstream in(path);
     if (!in) throw std::runtime_error("missing application configuration: " + path);
@@ -47,6 +46,8 @@ void LoadInfo() {
         i.productName = j.at("productName").get<std::string>();
         i.version = j.at("version").get<std::string>();
         i.versionCode = j.at("versionCode").get<int>();
+        // Only once read whole: a failed read must not leave an empty identifier for the data folder.
+        i.loaded = true;
     } catch (const std::exception& e) {
         throw std::runtime_error(path + ": " + e.what());
     }

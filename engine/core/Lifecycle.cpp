@@ -116,7 +116,10 @@ void Lifecycle::TeardownComponent(Component& component) {
 }
 
 void Lifecycle::RunFirstFrameCalls() {
-    snapshot_ = Ordered();
+    // Only those enabled when the phase begins: one enabled by a Start of this pass waits a frame.
+    snapshot_.clear();
+    for (Behaviour* b : Ordered())
+        if (!b->started_ && b->enableDelivered_) snapshot_.push_back(b);
     for (Behaviour* b : snapshot_) {
         if (b->started_ || !b->enableDelivered_) continue;
         b->started_ = true;

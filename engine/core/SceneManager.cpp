@@ -1,5 +1,7 @@
 #include "engine/core/SceneManager.h"
 
+#include <unordered_set>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -26,9 +28,24 @@ void SceneManager::KeepAcrossSceneLoads(GameObject& obj) {
 
 void SceneManager::SwitchTo(std::unique_ptr<Scene> scene) {
     auto& engine = Engine::Current();
-    std::unique_ptr<Scene> old = std::move(active_);
     // The old scene's objects get their disable and destruction calls before anything is deleted.
-    for (auto& root : old->RootObjects()) engine.Calls().TeardownTree(*root);
+    // It stays active meanwhile, so a call may still create objects (they go with it); the roots
+    // are walked over a copy, as a call may add roots or move one out of the scene.
+    // Roots made by those calls get theirs in turn, so none is deleted with routines still running.
+    Scene* oldScene = active_.get();
+    // Bounded, so objects that each spawn another when destroyed cannot hold the switch forever.
+    std::unordered_set<GameObject*> tornDown;
+    for (int round = 0; round < 64; ++round) {
+        std::vector<GameObject*> oldRoots;
+        for (auto& root : oldScene->RootObjects())
+            if (!tornDown.count(root.get())) oldRoots.push_back(root.get());
+        if (oldRoots.empty()) break;
+        for (GameObject* root : oldRoots) {
+            tornDown.insert(root);
+            if (root->GetScene() == oldScene) engine.Calls().TeardownTree(*root);
+        }
+    }
+    std::unique_ptr<Scene> old = std::move(active_);
     active_ = std::move(scene);
     engine.Calls().MarkHierarchyChanged();
     old.reset();

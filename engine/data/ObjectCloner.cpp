@@ -1,6 +1,7 @@
 #include "engine/data/ObjectCloner.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -23,13 +24,20 @@ void CheckCopyable(const GameObject& g) {
     for (auto& child : g.Children()) CheckCopyable(*child);
 }
 
+void CollectTree(const GameObject& g, std::unordered_set<const GameObject*>& out) {
+    out.insert(&g);
+    for (auto& child : g.Children()) CollectTree(*child, out);
+}
+
 struct Pair {
     const Component* from;
     Component* to;
     const TypeInfo* type;
 };
 
-GameObject& CopyTree(const GameObject& src, Transform* parent, Scene* scene, CloneResult& out, std::vector<Pair>& pairs) {
+// `originals` is the tree as it was before copying: a copy placed inside it is not copied again.
+GameObject& CopyTree(const GameObject& src, Transform* parent, Scene* scene, CloneResult& out, std::vector<Pair>& pairs,
+                     const std::unordered_set<const GameObject*>& originals) {
     const TypeRegistry& registry = TypeRegistry::Instance();
     GameObject& copy = GameObject::CreateDeferred(src.name, parent, scene);
     copy.SetLayer(src.Layer());
@@ -48,7 +56,11 @@ GameObject& CopyTree(const GameObject& src, Transform* parent, Scene* scene, Clo
         out.map.remap[c.get()] = &made;
         pairs.push_back({c.get(), &made, type});
     }
-    for (auto& child : src.Children()) CopyTree(*child, &t, nullptr, out, pairs);
+    // Over a copy of the list: the copy may have been placed among these very children.
+    std::vector<const GameObject*> children;
+    for (auto& child : src.Children())
+        if (originals.count(child.get())) children.push_back(child.get());
+    for (const GameObject* child : children) CopyTree(*child, &t, nullptr, out, pairs, originals);
     if (!src.ActiveSelf()) copy.SetActive(false);
     return copy;
 }
@@ -59,7 +71,9 @@ CloneResult ObjectCloner::CloneDeferred(const GameObject& original, Transform* p
     CheckCopyable(original);
     CloneResult out;
     std::vector<Pair> pairs;
-    out.root = &CopyTree(original, parent, scene, out, pairs);
+    std::unordered_set<const GameObject*> originals;
+    CollectTree(original, originals);
+    out.root = &CopyTree(original, parent, scene, out, pairs, originals);
     // Fields once every copy exists, so references inside the tree find their copies.
     for (const Pair& p : pairs)
         CopyFields(*p.type, p.type->fromObject(const_cast<Component*>(p.from)), p.type->fromObject(p.to), out.map);

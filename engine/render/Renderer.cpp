@@ -63,7 +63,9 @@ void Renderer::Build() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     alive_ = std::make_shared<int>(0);
-    ++generation_;
+    // Process-wide, so a texture kept from an earlier engine's renderer never looks current.
+    static std::uint64_t lastGeneration = 0;
+    generation_ = ++lastGeneration;
 }
 
 // A window renderer goes with its window; after that nothing may be drawn through it.

@@ -53,7 +53,7 @@ public:
     // Headless only: rebuilds the offscreen target at this size (1280x720 by default). Textures made
     // before are lost; Texture2D uploads itself again, other holders check Generation().
     void SetOutputSize(int width, int height);
-    // Bumped each time the SDL renderer is (re)built.
+    // New each time an SDL renderer is (re)built, unique across engines of the process.
     std::uint64_t Generation() const { return generation_; }
 
     // A static RGBA texture (bytes r, g, b, a per pixel) with alpha blending. pitch 0 = width * 4.

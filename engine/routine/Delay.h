@@ -3,6 +3,8 @@
 // awaiting task as cancelled (OperationCanceled). All resume on the main thread, in the frame.
 #include <coroutine>
 #include <cstdint>
+#include <exception>
+#include <memory>
 
 #include "engine/routine/Cancellation.h"
 #include "engine/routine/Wake.h"
@@ -11,7 +13,11 @@ namespace engine {
 
 class DelayAwaiter {
 public:
-    DelayAwaiter(Wake wake, CancellationToken token) : wake_(std::move(wake)), token_(std::move(token)) {}
+    DelayAwaiter(Wake wake, CancellationToken token, std::shared_ptr<std::exception_ptr> failure = nullptr)
+        : wake_(std::move(wake)), token_(std::move(token)), failure_(std::move(failure)) {}
+    // A frame destroyed while it waits (a stopped routine, the engine stopping) leaves neither a
+    // parked entry nor a cancellation callback that would resume it.
+    ~DelayAwaiter();
     bool await_ready() const noexcept { return token_.IsCancellationRequested(); }
     void await_suspend(std::coroutine_handle<> h);
     void await_resume();
@@ -19,6 +25,7 @@ public:
 private:
     Wake wake_;
     CancellationToken token_;
+    std::shared_ptr<std::exception_ptr> failure_;  // what a condition threw; rethrown on resume
     std::uint64_t parkId_ = 0, registration_ = 0;
     bool cancelled_ = false;
 };

@@ -20,6 +20,8 @@ void MainThreadQueue::Drain() {
             work();
         } catch (const std::exception& e) {
             Debug::LogError(std::string("Exception in main-thread work: ") + e.what());
+        } catch (...) {
+            Debug::LogError("Unknown exception in main-thread work");
         }
     }
 }

@@ -145,6 +145,10 @@ void RoutineScheduler::RunDue() {
     due.clear();
     failed.clear();
     for (auto& [id, p] : parked_) {
+        if (OwnerGone(p.entryId)) {
+            failed.push_back(p.entryId);
+            continue;
+        }
         try {
             if (Ready(p, false)) due.push_back(id);
         } catch (const std::exception& ex) {
@@ -158,11 +162,23 @@ void RoutineScheduler::RunDue() {
     for (auto id : due) ResumeParked(id);
 }
 
+bool RoutineScheduler::OwnerGone(std::uint64_t entryId) const {
+    auto it = entries_.find(entryId);
+    return entryId && it != entries_.end() && !it->second->ownerLife->object;
+}
+
 void RoutineScheduler::RunEndOfFrame() {
     std::vector<std::uint64_t>& due = dueBuffer_;
+    std::vector<std::uint64_t>& failed = failedBuffer_;
     due.clear();
-    for (auto& [id, p] : parked_)
-        if (Ready(p, true)) due.push_back(id);
+    failed.clear();
+    for (auto& [id, p] : parked_) {
+        if (OwnerGone(p.entryId))
+            failed.push_back(p.entryId);
+        else if (Ready(p, true))
+            due.push_back(id);
+    }
+    for (auto entryId : failed) Destroy(entryId);
     for (auto id : due) ResumeParked(id);
 }
 
@@ -173,8 +189,12 @@ void RoutineScheduler::Shutdown() {
     std::vector<std::uint64_t> ids;
     for (auto& [id, e] : entries_) ids.push_back(id);
     for (auto id : ids) Destroy(id);
-    auto tasks = std::move(liveTasks_);
-    liveTasks_.clear();
+    std::unordered_set<void*> tasks;
+    {
+        std::lock_guard lock(tasksMutex_);
+        tasks = std::move(liveTasks_);
+        liveTasks_.clear();
+    }
     for (void* address : tasks) std::coroutine_handle<>::from_address(address).destroy();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_set>
 #include <vector>
 
@@ -44,9 +45,16 @@ public:
     void RunDue();
     void RunEndOfFrame();
 
-    // Task frames that are not finished; destroyed when the engine shuts down.
-    void TrackTask(std::coroutine_handle<> h) { liveTasks_.insert(h.address()); }
-    void UntrackTask(std::coroutine_handle<> h) { liveTasks_.erase(h.address()); }
+    // Task frames that are not finished; destroyed when the engine shuts down. Locked: a task may
+    // begin on a worker thread (and hop to the main thread) while main-thread tasks come and go.
+    void TrackTask(std::coroutine_handle<> h) {
+        std::lock_guard lock(tasksMutex_);
+        liveTasks_.insert(h.address());
+    }
+    void UntrackTask(std::coroutine_handle<> h) {
+        std::lock_guard lock(tasksMutex_);
+        liveTasks_.erase(h.address());
+    }
     void Shutdown();
 
     double ClockNow(Wake::Kind kind) const;
@@ -59,6 +67,9 @@ private:
         std::uint64_t entryId;
     };
     bool Ready(const Parked& p, bool endOfFramePass) const;
+    // The owner was deleted without its destruction calls (with a scene, past a switch's bound):
+    // its routines end rather than run on a dead object.
+    bool OwnerGone(std::uint64_t entryId) const;
     void ResumeParked(std::uint64_t parkId);
     void AfterResume(std::uint64_t entryId);
     void Destroy(std::uint64_t entryId);
@@ -66,6 +77,7 @@ private:
     Engine& engine_;
     std::map<std::uint64_t, std::unique_ptr<RoutineEntry>> entries_;
     std::map<std::uint64_t, Parked> parked_;
+    std::mutex tasksMutex_;
     std::unordered_set<void*> liveTasks_;
     std::uint64_t nextEntryId_ = 1, nextParkId_ = 1;
     bool shutDown_ = false;

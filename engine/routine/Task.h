@@ -28,6 +28,29 @@ struct TaskState : TaskStateBase {
 template <>
 struct TaskState<void> : TaskStateBase {};
 
+// What `co_await task` uses. When the awaiting frame is destroyed before the task ends (a stopped
+// routine), its destructor takes the continuation back, so the task does not resume a dead frame.
+template <class T>
+struct TaskAwaiter {
+    std::shared_ptr<TaskState<T>> state;
+    std::coroutine_handle<> waiting;
+    TaskAwaiter(std::shared_ptr<TaskState<T>> s) : state(std::move(s)) {}  // NOLINT
+    TaskAwaiter(const TaskAwaiter&) = delete;
+    TaskAwaiter& operator=(const TaskAwaiter&) = delete;
+    ~TaskAwaiter() {
+        if (waiting && state && !state->done && state->continuation == waiting) state->continuation = {};
+    }
+    bool await_ready() const noexcept { return !state || state->done; }
+    void await_suspend(std::coroutine_handle<> h) {
+        waiting = h;
+        state->continuation = h;
+    }
+    T await_resume() {
+        if (state->error) std::rethrow_exception(state->error);
+        if constexpr (!std::is_void_v<T>) return std::move(*state->value);
+    }
+};
+
 void TrackTaskFrame(std::coroutine_handle<> h);
 void UntrackTaskFrame(std::coroutine_handle<> h);
 
@@ -85,6 +108,7 @@ public:
         if (state_->error) std::rethrow_exception(state_->error);
         return std::move(*state_->value);
     }
+    detail::TaskAwaiter<T> operator co_await() const noexcept { return {state_}; }
 
 private:
     explicit Task(std::shared_ptr<detail::TaskState<T>> s) : state_(std::move(s)) {}
@@ -116,6 +140,7 @@ public:
     bool await_ready() const noexcept { return !state_ || state_->done; }
     void await_suspend(std::coroutine_handle<> h) { state_->continuation = h; }
     void await_resume() const { RethrowIfFaulted(); }
+    detail::TaskAwaiter<void> operator co_await() const noexcept { return {state_}; }
 
 private:
     explicit Task(std::shared_ptr<detail::TaskState<void>> s) : state_(std::move(s)) {}

@@ -35,10 +35,15 @@ SaveStoreFile::Value FromEntry(const std::string& key, const Json& entry, unsign
         if (!(kinds & kind)) throw std::runtime_error("entry \"" + key + "\" holds a " + tag + ", which this store does not keep");
     };
     if (tag == "bool" && v.is_boolean()) return allowed(SaveStoreFile::Bool), SaveStoreFile::Value(v.get<bool>());
-    if (tag == "int" && v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
-        v.get<long long>() <= std::numeric_limits<int>::max())
+    // An unsigned number is checked as such: read as long long, a huge one would wrap into range.
+    if (tag == "int" && v.is_number_integer() &&
+        (v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                                : v.get<long long>() >= std::numeric_limits<int>::min() &&
+                                      v.get<long long>() <= std::numeric_limits<int>::max()))
         return allowed(SaveStoreFile::Int), SaveStoreFile::Value(v.get<int>());
-    if (tag == "float" && v.is_number()) return allowed(SaveStoreFile::Float), SaveStoreFile::Value(v.get<float>());
+    // A number beyond float would come back infinite, which the file cannot hold when written again.
+    if (tag == "float" && v.is_number() && std::isfinite(v.get<float>()))
+        return allowed(SaveStoreFile::Float), SaveStoreFile::Value(v.get<float>());
     if (tag == "string" && v.is_string()) return allowed(SaveStoreFile::String), SaveStoreFile::Value(v.get<std::string>());
     if (tag == "strings" && v.is_array()) {
         allowed(SaveStoreFile::Strings);

@@ -109,7 +109,16 @@ engine::Routine GameManager::ActivateWhenReady(std::shared_ptr<engine::SceneLoad
         engine::Debug::LogError("Scene '" + operation->sceneName + "' could not be opened: " + operation->error);
 }
 
+bool GameManager::HasFirstSceneCompanions() const {
+    // Both live in the first scene beside this manager; without them no scene could ever open.
+    if (SplashCanvasController::Instance && GX_AdManager::Instance) return true;
+    engine::Debug::LogError(std::string("The game manager cannot change scenes: the first scene has no ") +
+                            (SplashCanvasController::Instance ? "ad manager" : "loading overlay"));
+    return false;
+}
+
 engine::Routine GameManager::InitializeGame() {
+    if (!HasFirstSceneCompanions()) co_return;
     const engine::WaitSeconds halfSecond(0.5f);
     SplashCanvasController& splash = *SplashCanvasController::Instance;
     StartRoutine(splash.StartLoading());
@@ -146,6 +155,7 @@ engine::Routine GameManager::InitializeGame() {
 }
 
 engine::Routine GameManager::Loading(std::string loadScene) {
+    if (!HasFirstSceneCompanions()) co_return;
     engine::Time::SetTimeScale(1);
     SplashCanvasController& splash = *SplashCanvasController::Instance;
     StartRoutine(splash.StartLoading());

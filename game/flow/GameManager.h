@@ -58,6 +58,7 @@ private:
     // Waits until the load has reached 0.9 and the bar is full, then lets the scene activate.
     engine::Routine ActivateWhenReady(std::shared_ptr<engine::SceneLoadOperation> operation);
     UserData RecoverUnreadablePlayerFile();
+    bool HasFirstSceneCompanions() const;
 
     float lastShowInter = 0;
     engine::Multicast<> OnPlayerDataLoaded;

@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"unknown_flag", {"--fly"}, 2, "unknown option: --fly"},
                       FlagCase{"bad_number", {"--headless", "--frames", "ten"}, 2, "invalid value for --frames"},
                       FlagCase{"negative_seconds", {"--headless", "--seconds", "-1"}, 2, "must not be negative"},
+                      FlagCase{"endless_seconds", {"--headless", "--seconds", "inf"}, 2, "finite"},
                       FlagCase{"missing_value", {"--headless", "--seed"}, 2, "missing value for --seed"},
                       FlagCase{"both_limits", {"--headless", "--frames", "1", "--seconds", "1"}, 2, "either"},
                       FlagCase{"no_display", {"--frames", "1"}, 1, "--headless"},

@@ -80,6 +80,30 @@ TEST(AudioRecipe, BadRecipesFailNamingTheFileAndTheField) {
     }
 }
 
+TEST(AudioRecipe, TimesBeyondTheLongestClipFailInsteadOfExhaustingMemory) {
+    // Each would otherwise allocate or loop over trillions of samples.
+    const BadRecipe cases[] = {
+        {"huge clip length", R"({"length":1e30,"layers":[{"type":"noise","length":1}]})",
+         "length: must be at most 600 seconds, got 1e+30"},
+        {"huge layer under a short clip",
+         R"({"length":1,"layers":[{"type":"tone","frequency":440,"length":1e12}]})",
+         "layers[0]: ends at 1e+12 seconds, past the 600 seconds a clip may last"},
+        {"late start", R"({"layers":[{"type":"noise","length":1},{"type":"noise","start":1e9,"length":1}]})",
+         "layers[1]: ends at 1e+09 seconds"},
+        {"vanishing tempo", R"({"layers":[{"type":"sequence","tempo":1e-300,"notes":[{"note":"C4"}]}]})",
+         "layers[0]: ends at 6e+301 seconds"},
+    };
+    for (const BadRecipe& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string error = ErrorOf([&] { AudioRecipe::Parse(c.json, "bad.json"); });
+        EXPECT_EQ(error.rfind(std::string("bad.json: ") + c.message, 0), 0u) << error;
+    }
+    EXPECT_EQ(ErrorOf([&] {
+                  AudioRecipe::Parse(R"({"length":600,"layers":[{"type":"noise","length":1}]})", "ok.json");
+              }),
+              "(no error)");
+}
+
 TEST(AudioRecipe, LoadingABadFileNamesItsPath) {
     Engine e;
     const std::string dir = std::string(TEST_FIXTURES) + "/audio/";

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "engine/core/Application.h"
@@ -111,6 +112,24 @@ TEST(ApplicationTest, ProcessStateStartsFreshWithEachEngine) {
     }
     engine::Engine e;
     EXPECT_EQ(counter.Value(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ApplicationTest, BrokenConfigurationKeepsFailingAndNeverPicksTheSharedDataFolder) {
+    namespace fs = std::filesystem;
+    fs::path assets = fs::temp_directory_path() / ("app-bad-config-" + std::to_string(getpid()));
+    fs::create_directories(assets / "config");
+    { std::ofstream(assets / "config" / "application.json") << "{\"identifier\": 5}"; }
+    engine::EngineConfig c;
+    c.assetsDir = assets.string();
+    engine::Engine e(std::move(c));
+    EXPECT_THROW(Application::Identifier(), std::runtime_error);
+    // A second ask must not take the empty identifier for a read one.
+    EXPECT_THROW(Application::PersistentDataPath(), std::runtime_error);
+    fs::remove_all(assets);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/Waits.h"
 #include "tests/support/CallRecorder.h"
 
 using engine::Engine;
@@ -202,6 +204,94 @@ TEST_F(LifecycleTest, FindComponentsInParentsAndChildren) {
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
     EXPECT_EQ(root.GetTransform().Find("Mid/Leaf"), &leaf.GetTransform());
     EXPECT_EQ(root.GetTransform().Find("Mid/Nope"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Spawns a root object from its destruction call, as an effect left behind would be.
+struct SpawnOnDestroy : engine::Behaviour {
+    void OnDestroy() override { GameObject::Create("Left behind"); }
+};
+
+TEST_F(LifecycleTest, DestructionCallThatCreatesRootsDuringASceneSwitchIsSafe) {
+    for (int i = 0; i < 4; ++i) GameObject::Create("Old" + std::to_string(i)).AddComponent<SpawnOnDestroy>();
+    GameObject::Create("Last").AddComponent<CallRecorder>();
+    engine.RunFrame();
+    Take();
+    engine.Scenes().SwitchTo(std::make_unique<engine::Scene>("Next"));
+    EXPECT_EQ(Take(), (Calls{"Last:OnDisable", "Last:OnDestroy"}));
+    EXPECT_TRUE(engine.Scenes().ActiveScene().RootObjects().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Enables another behaviour from its first-frame call.
+struct EnableOnStart : CallRecorder {
+    engine::Behaviour* other = nullptr;
+    void Start() override {
+        CallRecorder::Start();
+        other->SetEnabled(true);
+    }
+};
+
+TEST_F(LifecycleTest, BehaviourEnabledDuringTheFirstFramePhaseStartsNextFrame) {
+    auto& a = GameObject::Create("A").AddComponent<EnableOnStart>();
+    auto& b = GameObject::Create("B").AddComponent<CallRecorder>();
+    b.SetEnabled(false);
+    a.other = &b;
+    Take();
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"A:Start", "B:OnEnable", "A:Update", "A:LateUpdate"}));
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"B:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}));
+}
+
+}  // namespace
+
+namespace {
+
+struct SpawnRecorderOnDestroy : engine::Behaviour {
+    void OnDestroy() override { GameObject::Create("Spawned").AddComponent<CallRecorder>(); }
+};
+
+// An object made by a destruction call of the old scene goes with that scene, with its own calls.
+TEST_F(LifecycleTest, ObjectMadeDuringASceneSwitchGetsItsDestructionCalls) {
+    GameObject::Create("Old").AddComponent<SpawnRecorderOnDestroy>();
+    engine.RunFrame();
+    Take();
+    engine.Scenes().SwitchTo(std::make_unique<engine::Scene>("Next"));
+    EXPECT_EQ(Take(), (Calls{"Spawned:Awake", "Spawned:OnEnable", "Spawned:OnDisable", "Spawned:OnDestroy"}));
+}
+
+}  // namespace
+
+namespace {
+
+engine::Routine TouchOwnerEachFrame(engine::Behaviour& owner, int& touches) {
+    while (true) {
+        co_await engine::WaitNextFrame{};
+        touches += owner.Enabled() ? 1 : 0;
+    }
+}
+
+// Each one spawns the next when destroyed, and runs a routine on itself.
+struct EndlessSpawner : engine::Behaviour {
+    static inline int touches = 0;
+    void Awake() override { StartRoutine(TouchOwnerEachFrame(*this, touches)); }
+    void OnDestroy() override { GameObject::Create("Next").AddComponent<EndlessSpawner>(); }
+};
+
+TEST_F(LifecycleTest, RoutinesOfObjectsDeletedWithTheirSceneNeverRunAgain) {
+    GameObject::Create("First").AddComponent<EndlessSpawner>();
+    engine.Scenes().SwitchTo(std::make_unique<engine::Scene>("Next"));
+    EndlessSpawner::touches = 0;
+    engine.RunFrames(3);
+    EXPECT_EQ(EndlessSpawner::touches, 0);
+    EXPECT_EQ(engine.Routines().RunningCount(), 0u);
 }
 
 }  // namespace

@@ -158,4 +158,29 @@ TEST(SpriteTest, AppliedPixelChangesReachTheScreen) {
     EXPECT_EQ(PixelAt(Renderer::Current().GrabFrame(), {0, 0}), Rgb(0, 0, 255));
 }
 
+TEST(SpriteTest, TextureKeptAcrossEnginesUploadsAgainForTheNewRenderer) {
+    // A texture that outlives its engine must not hand the next renderer the old, freed texture.
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, {0, 1, 0, 1});
+    texture->Apply();
+    std::uint64_t first = 0;
+    SDL_Texture* firstNative = nullptr;
+    {
+        Engine e;
+        MakeStage();
+        AddSprite("Kept", Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4), {0, 0});
+        e.RunFrame();
+        first = Renderer::Current().Generation();
+        firstNative = texture->Native();
+        ASSERT_NE(firstNative, nullptr);
+    }
+    Engine e;
+    MakeStage();
+    EXPECT_NE(Renderer::Current().Generation(), first);
+    AddSprite("Kept", Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4), {0, 0});
+    e.RunFrame();
+    EXPECT_EQ(PixelAt(Renderer::Current().GrabFrame(), {0, 0}), Rgb(0, 255, 0));
+}
+
 }  // namespace

@@ -88,3 +88,29 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsKeptAsideUnderANewNameAndNeverOverwritte
 }
 
 }  // namespace
+
+namespace {
+
+class SaveStoreRangeTest : public ::testing::Test, protected store_test::StoreTestFolder {
+protected:
+    SaveStoreRangeTest() { Restart(); }
+};
+
+// Numbers a value of its type cannot hold are a fault of the file, not a wrapped or infinite value.
+TEST_F(SaveStoreRangeTest, NumbersOutOfTheirTypesRangeMakeTheFileUnreadable) {
+    const char* cases[] = {"{\"count\": {\"int\": 18446744073709551615}}", "{\"count\": {\"int\": 4294967295}}",
+                           "{\"volume\": {\"float\": 1e300}}"};
+    int n = 0;
+    for (const char* contents : cases) {
+        SCOPED_TRACE(contents);
+        ++n;
+        Put("save.json", contents);
+        Restart();
+        engine::LogCapture capture;
+        EXPECT_EQ(SaveStore::Load("count", 7), 7);
+        EXPECT_EQ(SaveStore::Load("volume", 0.5f), 0.5f);
+        EXPECT_TRUE(Exists("save.json.unreadable-" + std::to_string(n)));
+    }
+}
+
+}  // namespace

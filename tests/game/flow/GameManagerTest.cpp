@@ -148,6 +148,17 @@ TEST(GameManagerTest, ASecondManagerInALaterSceneDestroysItself) {
     EXPECT_EQ(GameManager::Instance.Get(), first);
 }
 
+TEST(GameManagerTest, AFirstSceneWithoutTheOverlayLogsInsteadOfCrashing) {
+    DataFolder data("no-overlay");
+    engine::EngineConfig config;
+    config.dataDir = data.Path().string();
+    engine::Engine e(std::move(config));
+    engine::LogCapture log;
+    engine::GameObject::Create("Manager").AddComponent<GameManager>();
+    e.RunFrames(10);
+    EXPECT_TRUE(log.Contains("the first scene has no loading overlay", engine::LogLevel::Error));
+}
+
 struct DamagedCase {
     const char* name;
     std::vector<std::uint8_t> bytes;
