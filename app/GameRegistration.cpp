@@ -1,7 +1,5 @@
 #include "app/GameRegistration.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
@@ -23,13 +21,10 @@ void RegisterGameTypes() {
 }
 
 std::string FirstSceneName() {
-    std::string path = engine::Application::AssetsPath() + "/config/application.json";
-    std::ifstream in(path);
-    try {
-        return nlohmann::json::parse(in).at("firstScene").get<std::string>();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(path + ": " + e.what());
-    }
+    const std::string& name = engine::Application::FirstScene();
+    if (name.empty())
+        throw std::runtime_error(engine::Application::AssetsPath() + "/config/application.json: no \"firstScene\"");
+    return name;
 }
 
 void OpenFirstScene() { engine::SceneLoader::LoadScene(FirstSceneName()); }

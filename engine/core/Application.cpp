@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 #include <locale.h>
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 struct AppInfo {
-    std::string dataDir, assetsDir, identifier, productName, version;
+    std::string dataDir, assetsDir, identifier, productName, version, firstScene;
+    std::vector<std::string> buildScenes;
     int versionCode = 0;
     bool loaded = false;
 };
@@ -46,6 +48,8 @@ void LoadInfo() {
         i.productName = j.at("productName").get<std::string>();
         i.version = j.at("version").get<std::string>();
         i.versionCode = j.at("versionCode").get<int>();
+        i.firstScene = j.value("firstScene", std::string());
+        i.buildScenes = j.value("scenes", std::vector<std::string>());
         // Only once read whole: a failed read must not leave an empty identifier for the data folder.
         i.loaded = true;
     } catch (const std::exception& e) {
@@ -97,6 +101,8 @@ const std::string& Application::Identifier() { LoadInfo(); return info->identifi
 const std::string& Application::ProductName() { LoadInfo(); return info->productName; }
 const std::string& Application::Version() { LoadInfo(); return info->version; }
 int Application::VersionCode() { LoadInfo(); return info->versionCode; }
+const std::string& Application::FirstScene() { LoadInfo(); return info->firstScene; }
+const std::vector<std::string>& Application::BuildScenes() { LoadInfo(); return info->buildScenes; }
 
 void Application::Quit() {
     if (Engine::HasCurrent()) Engine::Current().RequestQuit();

@@ -2,6 +2,7 @@
 // What the game asks of the running application: folders, identity, links, locale, network.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,10 @@ public:
     static const std::string& ProductName();
     static const std::string& Version();
     static int VersionCode();
+    // The scene the application opens first, and the build list (positions are build indices);
+    // empty when the configuration names none.
+    static const std::string& FirstScene();
+    static const std::vector<std::string>& BuildScenes();
 
     static void Quit();
     // Logged always; handed to the desktop only for http, https and mailto, never through a shell.

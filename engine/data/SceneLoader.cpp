@@ -26,14 +26,11 @@ SceneLoader::~SceneLoader() {
 }
 
 std::string SceneLoader::SceneNameAt(int buildIndex) {
-    const std::string file = Application::AssetsPath() + "/config/application.json";
-    Json config = JsonFile::Read(file);
-    const Json* list = config.is_object() && config.contains("scenes") ? &config["scenes"] : nullptr;
-    if (!list || !list->is_array()) throw DataError({file, "", "", "scenes"}, "no list of scene names");
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(list->size()) ||
-        !(*list)[static_cast<size_t>(buildIndex)].is_string())
-        throw DataError({file, "", "", "scenes"}, "no scene at build index " + std::to_string(buildIndex));
-    return (*list)[static_cast<size_t>(buildIndex)].get<std::string>();
+    const std::vector<std::string>& scenes = Application::BuildScenes();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size()))
+        throw DataError({Application::AssetsPath() + "/config/application.json", "", "", "scenes"},
+                        "no scene at build index " + std::to_string(buildIndex));
+    return scenes[static_cast<size_t>(buildIndex)];
 }
 
 std::string SceneLoader::SceneFile(const std::string& name) {

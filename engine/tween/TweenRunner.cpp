@@ -307,33 +307,30 @@ void TweenRunner::CompleteSequence(std::uint32_t index, std::uint64_t id, bool w
     });
 }
 
-int TweenRunner::KillTarget(const Object& target, bool complete) {
+template <class F>
+int TweenRunner::ForEachTweenOf(const Object& target, F&& act) {
     int n = 0;
     // Only tweens that exist now: a completion callback may start new ones on the same target.
+    // Tweens inside a sequence belong to it and are left alone.
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry e = order_[i];
         if (e.sequence) continue;
         TweenSlot& s = tweens_[e.index];
         if (!s.Alive(e.id) || s.sequenceId || s.target != &target) continue;
-        KillTween(e.index, e.id, complete);
+        act(e.index, e.id);
         ++n;
     }
     return n;
 }
 
+int TweenRunner::KillTarget(const Object& target, bool complete) {
+    return ForEachTweenOf(target, [&](std::uint32_t index, std::uint64_t id) { KillTween(index, id, complete); });
+}
+
 int TweenRunner::CompleteTarget(const Object& target, bool withCallbacks) {
-    int n = 0;
-    const std::size_t count = order_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Entry e = order_[i];
-        if (e.sequence) continue;
-        TweenSlot& s = tweens_[e.index];
-        if (!s.Alive(e.id) || s.sequenceId || s.target != &target) continue;
-        CompleteTween(e.index, e.id, withCallbacks);
-        ++n;
-    }
-    return n;
+    return ForEachTweenOf(target,
+                          [&](std::uint32_t index, std::uint64_t id) { CompleteTween(index, id, withCallbacks); });
 }
 
 void TweenRunner::KillAll() {

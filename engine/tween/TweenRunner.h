@@ -59,6 +59,9 @@ public:
     void Update();
 
 private:
+    // Acts on each free-standing live tween of the target; returns how many.
+    template <class F>
+    int ForEachTweenOf(const Object& target, F&& act);
     struct Entry {
         bool sequence;
         std::uint32_t index;
