@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/RunReport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Keyboard.h"
@@ -46,6 +46,7 @@ struct Options {
     std::string reportFile;
     std::string screenshotFile;
     std::string inputFile;
+    std::string renderer;
 };
 
 const char* kUsage =
@@ -59,7 +60,8 @@ const char* kUsage =
     "  --seed N           seed of the random source\n"
     "  --report FILE      write a JSON summary of the run to FILE at exit\n"
     "  --screenshot FILE  save the last frame as a PNG file at exit\n"
-    "  --input FILE       play the timed input actions of a JSON file\n";
+    "  --input FILE       play the timed input actions of a JSON file\n"
+    "  --renderer NAME    software, opengl or opengles2 (default: the best the machine offers)\n";
 
 struct UsageError {
     std::string message;
@@ -111,6 +113,10 @@ Options Parse(int argc, char** argv, bool& exitNow) {
             o.screenshotFile = value();
         } else if (a == "--input") {
             o.inputFile = value();
+        } else if (a == "--renderer") {
+            o.renderer = value();
+            if (o.renderer != "software" && o.renderer != "opengl" && o.renderer != "opengles2")
+                throw UsageError{"--renderer must be software, opengl or opengles2"};
         } else {
             throw UsageError{"unknown option: " + a};
         }
@@ -119,23 +125,11 @@ Options Parse(int argc, char** argv, bool& exitNow) {
     return o;
 }
 
-bool WriteReport(const std::string& path, engine::Engine& e) {
-    const auto& t = e.TimeData();
-    nlohmann::json j = {{"activeScene", e.Scenes().ActiveScene().Name()},
-                        {"frames", t.frameCount},
-                        {"gameTime", t.gameTime},
-                        {"unscaledTime", t.unscaledTime},
-                        {"realtime", t.realtime},
-                        {"timeScale", t.timeScale}};
-    std::ofstream out(path);
-    out << j.dump(2) << "\n";
-    return static_cast<bool>(out);
-}
-
 int Run(const Options& o) {
     engine::EngineConfig config;
     config.headless = o.headless;
     config.dataDir = o.dataDir;
+    config.renderer = o.renderer;
     config.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     if (!o.headless) config.clock = std::make_unique<engine::WallClock>();
     engine::Engine e(std::move(config));
@@ -181,7 +175,7 @@ int Run(const Options& o) {
         std::cerr << "game: cannot write the screenshot to " << o.screenshotFile << "\n";
         return 1;
     }
-    if (!o.reportFile.empty() && !WriteReport(o.reportFile, e)) {
+    if (!o.reportFile.empty() && !engine::RunReport::Write(o.reportFile, e)) {
         std::cerr << "game: cannot write the report to " << o.reportFile << "\n";
         return 1;
     }

@@ -40,6 +40,7 @@ struct EngineConfig {
     unsigned seed = 0;
     std::string dataDir;    // empty: a fresh folder is not created; Application decides
     std::string assetsDir;  // empty: the source tree's assets
+    std::string renderer;   // "software", "opengl", "opengles2"; empty: the best available
 };
 
 // Base of a lazily created per-engine service (physics world, tween runner, renderer...).

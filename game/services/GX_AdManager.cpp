@@ -21,3 +21,14 @@ void GX_AdManager::Init() {
 }
 
 void GX_AdManager::ShowOAA() { ++showOAARequests; }
+
+void GX_AdManager::ShowInterstitial(const std::string&) { ++showInterstitialRequests; }
+
+void GX_AdManager::ShowRewardedAd(std::function<void()>, std::function<void()>, const std::string&) {
+    ++showRewardedRequests;
+}
+
+void GX_AdManager::ShowBanner() { bannerShown = true; }
+void GX_AdManager::HideBanner() { bannerShown = false; }
+void GX_AdManager::ShowMrec() { mrecShown = true; }
+void GX_AdManager::HideMrec() { mrecShown = false; }
