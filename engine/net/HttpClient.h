@@ -1,0 +1,51 @@
+#pragma once
+// HTTP(S) through libcurl. Certificates and host names are always verified, only http and https
+// are spoken (redirects included), every request carries a time-out and a cap on the reply body.
+// Send runs the exchange on a worker thread and hands the response to the main thread at the
+// start of a frame; Perform blocks the calling thread. Destroying the engine aborts the transfers
+// still running and waits for their threads; their responses are dropped.
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/net/HttpRequest.h"
+
+namespace engine {
+
+class HttpClient final : public EngineService {
+public:
+    explicit HttpClient(Engine& engine);
+    ~HttpClient() override;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    static HttpClient& Current();
+
+    // The exchange on the calling thread. `abort`, when given and set, ends it early as a failure.
+    static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort = nullptr);
+
+    // The exchange on a worker; `done` runs on the main thread (in the frame's queue phase).
+    void Send(HttpRequest request, std::function<void(const HttpResponse&)> done);
+
+    // Requests sent and not yet answered on the main thread.
+    int InFlight() const { return inFlight_.load(); }
+
+private:
+    struct Worker {
+        std::thread thread;
+        std::atomic<bool> finished{false};
+    };
+    void ReapFinished();
+
+    Engine& engine_;
+    std::atomic<bool> aborting_{false};
+    std::atomic<int> inFlight_{0};
+    std::mutex mutex_;
+    std::list<std::unique_ptr<Worker>> workers_;
+};
+
+}  // namespace engine

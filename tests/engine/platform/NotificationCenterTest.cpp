@@ -1,0 +1,169 @@
+#include "engine/platform/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "tests/game/support/GameHarness.h"
+
+using engine::LocalClock;
+using engine::NotificationCenter;
+
+namespace {
+
+struct Shown {
+    std::string title, text, icon;
+};
+
+class RecordingPresenter final : public engine::NotificationPresenter {
+public:
+    RecordingPresenter(std::vector<Shown>& shown, std::vector<std::uint32_t>& closed) : shown_(shown), closed_(closed) {}
+    std::optional<std::uint32_t> Show(const std::string&, const std::string& title, const std::string& text,
+                                      const std::string& icon) override {
+        shown_.push_back({title, text, icon});
+        return static_cast<std::uint32_t>(100 + shown_.size());
+    }
+    void Close(std::uint32_t id) override { closed_.push_back(id); }
+
+private:
+    std::vector<Shown>& shown_;
+    std::vector<std::uint32_t>& closed_;
+};
+
+class Notifications : public ::testing::Test {
+protected:
+    void SetUp() override { NotificationCenter::SetLaunchNotificationId(std::nullopt); }
+    void TearDown() override { NotificationCenter::SetLaunchNotificationId(std::nullopt); }
+
+    std::unique_ptr<engine::Engine> Start() {
+        engine::EngineConfig config;
+        config.dataDir = data.Path().string();
+        auto e = std::make_unique<engine::Engine>(std::move(config));
+        NotificationCenter::Current().SetPresenter(std::make_unique<RecordingPresenter>(shown, closed));
+        return e;
+    }
+    static engine::Notification Reminder(const std::string& at) { return {"Title", "Text", "small", "large", at}; }
+    nlohmann::json PlanFile() const {
+        std::ifstream in(data.File("notifications.json"));
+        return nlohmann::json::parse(in);
+    }
+
+    game_testing::DataFolder data{"notification-center"};
+    std::vector<Shown> shown;
+    std::vector<std::uint32_t> closed;
+};
+
+TEST_F(Notifications, APlanIsWrittenAndReadByTheNextProcess) {
+    {
+        auto e = Start();
+        auto& center = NotificationCenter::Current();
+        center.RegisterChannel({"daily", "Daily", "Every day", 3});
+        EXPECT_EQ(center.Schedule("daily", Reminder("2026-12-31T10:30:00")), 1);
+    }
+    const auto file = PlanFile();
+    ASSERT_EQ(file["planned"].size(), 1u);
+    EXPECT_EQ(file["planned"][0]["fireTime"], "2026-12-31T10:30:00");
+    EXPECT_EQ(file["planned"][0]["title"], "Title");
+    EXPECT_EQ(file["channels"][0]["id"], "daily");
+    auto e = Start();
+    auto& center = NotificationCenter::Current();
+    ASSERT_EQ(center.Planned().size(), 1u);
+    EXPECT_EQ(center.Planned()[0].notification.text, "Text");
+    EXPECT_EQ(center.Schedule("daily", Reminder("2027-01-01T10:30:00")), 2);  // ids keep counting
+}
+
+TEST_F(Notifications, ADueNotificationIsShownOnceWhenItsTimeComes) {
+    auto e = Start();
+    auto& center = NotificationCenter::Current();
+    LocalClock::SetNow(LocalClock::ParseLocal("2026-12-31T10:29:59"));
+    center.Schedule("daily", Reminder(LocalClock::FormatLocal(*LocalClock::ParseLocal("2026-12-31T10:30:00"))));
+    e->RunFrames(3);
+    EXPECT_TRUE(shown.empty());
+    LocalClock::SetNow(LocalClock::ParseLocal("2026-12-31T10:30:00"));
+    e->RunFrames(3);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Title");
+    EXPECT_EQ(shown[0].icon, "small");
+    EXPECT_TRUE(center.Planned().empty());
+    EXPECT_TRUE(PlanFile()["planned"].empty());
+    center.CancelAllDisplayed();
+    EXPECT_EQ(closed, std::vector<std::uint32_t>{101});
+    center.CancelAllDisplayed();
+    EXPECT_EQ(closed.size(), 1u);  // closed once
+}
+
+TEST_F(Notifications, CancellingTheScheduledOnesEmptiesThePlan) {
+    auto e = Start();
+    auto& center = NotificationCenter::Current();
+    center.Schedule("daily", Reminder("2026-12-31T10:30:00"));
+    center.Schedule("daily", Reminder("2027-01-01T10:30:00"));
+    EXPECT_EQ(center.Schedule("daily", Reminder("half past ten")), -1);
+    EXPECT_EQ(center.Planned().size(), 2u);
+    center.CancelAllScheduled();
+    EXPECT_TRUE(center.Planned().empty());
+    EXPECT_TRUE(PlanFile()["planned"].empty());
+}
+
+TEST_F(Notifications, AStartFromAShownNotificationKnowsItsChannelAndContent) {
+    {
+        auto e = Start();
+        LocalClock::SetNow(LocalClock::ParseLocal("2026-12-31T11:00:00"));
+        NotificationCenter::Current().Schedule("daily", Reminder("2026-12-31T10:30:00"));
+        e->RunFrame();
+        ASSERT_EQ(shown.size(), 1u);
+    }
+    NotificationCenter::SetLaunchNotificationId(1);
+    auto e = Start();
+    auto intent = NotificationCenter::Current().LaunchNotification();
+    ASSERT_TRUE(intent.has_value());
+    EXPECT_EQ(intent->id, 1);
+    EXPECT_EQ(intent->channel, "daily");
+    EXPECT_EQ(intent->notification.title, "Title");
+    EXPECT_NE(intent->NotificationText().find("\"text\": \"Text\""), std::string::npos);
+
+    NotificationCenter::SetLaunchNotificationId(77);  // unknown: the id alone
+    intent = NotificationCenter::Current().LaunchNotification();
+    ASSERT_TRUE(intent.has_value());
+    EXPECT_EQ(intent->id, 77);
+    EXPECT_TRUE(intent->channel.empty());
+}
+
+TEST_F(Notifications, AnUnreadablePlanIsKeptAsideAndTheCenterStartsEmpty) {
+    std::ofstream(data.File("notifications.json")) << "{\"planned\": [";
+    engine::LogCapture log;
+    auto e = Start();
+    EXPECT_TRUE(NotificationCenter::Current().Planned().empty());
+    EXPECT_TRUE(std::filesystem::exists(data.File("notifications.json.unreadable-1")));
+    EXPECT_TRUE(log.Contains("cannot be read", engine::LogLevel::Warning));
+}
+
+TEST_F(Notifications, WithoutANotificationServiceThePlanStaysAndTheGameGoesOn) {
+    const char* oldBus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string savedBus = oldBus ? oldBus : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + data.File("no-bus")).c_str(), 1);
+    {
+        engine::EngineConfig config;
+        config.dataDir = data.Path().string();
+        engine::Engine e(std::move(config));  // the desktop presenter
+        engine::LogCapture log;
+        auto& center = NotificationCenter::Current();
+        LocalClock::SetNow(LocalClock::ParseLocal("2026-12-31T10:00:00"));
+        center.Schedule("daily", Reminder("2026-12-31T10:30:00"));
+        EXPECT_EQ(PlanFile()["planned"].size(), 1u);
+        LocalClock::SetNow(LocalClock::ParseLocal("2026-12-31T10:31:00"));
+        e.RunFrames(2);
+        center.CancelAllDisplayed();
+        EXPECT_TRUE(log.Contains("was due but not shown", engine::LogLevel::Warning));
+        EXPECT_EQ(e.TimeData().frameCount, 2);
+    }
+    if (oldBus)
+        setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
+    else
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+}  // namespace
