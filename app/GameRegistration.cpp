@@ -9,6 +9,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/screens/ScreensTypes.h"
 #include "game/services/ServicesTypes.h"
+#include "game/services/VantrixTypes.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     RegisterFlowTypes(registry);
     RegisterScreensTypes(registry);
     RegisterServicesTypes(registry);
+    Vantrix::RegisterVantrixTypes(registry);
 }
 
 std::string FirstSceneName() {

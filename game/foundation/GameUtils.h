@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/flow/VantGameConfig.h"
+#include "game/screens/popup/PopupType.h"
 
 namespace Vantrix {
 
@@ -13,6 +14,7 @@ public:
     // cannot be read); otherwise the defaults overlaid by the "VantGameConfig" asset. Read anew at
     // every call.
     static std::optional<VantGameConfig> LoadSDKSettings();
+    static void ShowDialog(PopupType type);  // a fresh copy of the popup canvas "UIs/UICanvas"
 };
 
 }  // namespace Vantrix

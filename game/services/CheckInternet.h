@@ -1,7 +1,12 @@
 #pragma once
-// The connectivity check of the home and game screens: opens the connection-required popup when
-// the device is offline. No probe is connected yet, so the device always counts as online.
+// The connectivity checks of the home and game screens: the connection-required popup when the
+// device is offline. The probe runs off the main thread, so an unreachable network never holds
+// the frame; its answer opens the popup in a later frame, unless the screen has been left by then
+// (the next screen runs its own check).
 class CheckInternet {
 public:
-    static void SimpleHandler() {}
+    // Offline by the platform's reachability, or by the probe: the popup.
+    static void SimpleHandler();
+    // Offline by the probe, and the framework settings require a connection: the popup.
+    static void Handler();
 };
