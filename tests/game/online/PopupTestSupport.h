@@ -15,7 +15,8 @@ namespace online_test {
 
 class PopupHost {
 public:
-    explicit PopupHost(const std::string& sceneName = "HomeScene") {
+    explicit PopupHost(const std::string& sceneName = "HomeScene", engine::EngineConfig config = {})
+        : engine_(std::move(config)) {
         game::RegisterGameTypes();
         engine_.Scenes().SwitchTo(std::make_unique<engine::Scene>(sceneName));
     }
