@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/GameManager.h"
 #include "game/foundation/SoundManager.h"
@@ -197,10 +199,15 @@ TEST_F(Sounds, NonStackingRepeatsAreSoftenedAndRearmedOnRealTime) {
 TEST_F(Sounds, TheRearmEndsWithTheManager) {
     BuildStarted({Row("Punch", Clip("punch"))});
     sounds->PlaySFXByPublicSource("Punch", 1.0f, false);
+    EXPECT_EQ(engine::Tweens::Complete(*sounds, false), 1);  // the re-arm is bound to the manager
+    EXPECT_FLOAT_EQ(sounds->sounds[0].volume, 1.0f);
+
+    sounds->PlaySFXByPublicSource("Punch", 1.0f, false);
     engine::Ref<SoundManager> ref(sounds);
     engine::Object::Destroy(sounds->GetGameObject());
-    Frames(30);  // the tween must not write into the freed table
+    Frames(2);  // the tween must not write into the freed table
     EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(engine_->Service<engine::TweenRunner>().ActiveCount(), 0u);
 }
 
 TEST_F(Sounds, MusicStartsFromTheBeginningOnlyWhenMusicIsOn) {
