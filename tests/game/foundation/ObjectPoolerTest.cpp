@@ -9,7 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/AssetCache.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/foundation/FoundationTypes.h"
@@ -194,6 +196,24 @@ TEST_F(ObjectPool, RoundRobinKeepsHandedOutObjectsInTheirQueue) {
     a->GetComponent<PoolSupporter>()->StopAllRoutines();
     Frames(30);
     EXPECT_FALSE(a->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ObjectPoolerPrefab, PlacesAManagerWithNoPools) {
+    engine::Engine engine;
+    game::RegisterFoundationTypes(engine::TypeRegistry::Instance());
+    GameObject* prefab = engine::AssetCache::Current().Load("prefabs/managers/ObjectPooler.json").prefab;
+    ASSERT_NE(prefab, nullptr);
+    GameObject& placed = engine::Instantiate(*prefab);
+    ObjectPoolerManager* pooler = placed.GetComponent<ObjectPoolerManager>();
+    ASSERT_NE(pooler, nullptr);
+    EXPECT_EQ(ObjectPoolerManager::Instance.Get(), pooler);
+    engine.RunFrame();
+    EXPECT_TRUE(pooler->pools.empty());
+    EXPECT_TRUE(pooler->poolDictionary.empty());
 }
 
 }  // namespace
