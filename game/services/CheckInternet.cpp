@@ -1,7 +1,9 @@
 #include "game/services/CheckInternet.h"
 
-#include "engine/core/Application.h"
+#include <functional>
+
 #include "engine/core/SceneManager.h"
+#include "game/foundation/GameUtility.h"
 #include "game/foundation/GameUtils.h"
 #include "game/services/ConnectionHandler.h"
 
@@ -17,14 +19,10 @@ void ProbeThenMaybeShow(std::function<bool()> shouldShow) {
         });
 }
 
-bool InternetReachable() {
-    return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
-}
-
 }  // namespace
 
 void CheckInternet::SimpleHandler() {
-    if (!InternetReachable()) {
+    if (!Lumeno::GameUtility::InternetReachable()) {
         Vantrix::GameUtils::ShowDialog(Vantrix::PopupType::CONNECTION_REQUIRED);
         return;
     }

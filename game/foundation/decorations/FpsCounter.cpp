@@ -1,7 +1,7 @@
 #include "game/foundation/decorations/FpsCounter.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "game/foundation/LogUtils.h"
 #include "game/foundation/SingletonRule.h"
 
 std::string FpsCounter::RateText(float frameSeconds) {
@@ -17,6 +17,6 @@ void FpsCounter::Update() {
     const std::string text = RateText(engine::Time::UnscaledDeltaTime());
     if (text.empty()) return;  // a frame of no length has no rate: wait for the next one
     if (_fpsText != nullptr) _fpsText->SetText(text);
-    engine::Debug::Log("Dravelin: " + text);
+    LogUtils::Log(text);
     _timer = now + _hudRefreshRate;
 }

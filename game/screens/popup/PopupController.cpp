@@ -3,8 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
+#include "game/foundation/GameUtils.h"
 #include "game/screens/popup/PopupRoot.h"
-#include "game/screens/popup/StorePage.h"
 
 namespace Vantrix {
 
@@ -24,7 +24,7 @@ void PopupController::CloseApplication() { engine::Application::Quit(); }
 void PopupController::ResetScene() { engine::SceneLoader::LoadScene(engine::SceneManager::ActiveSceneName()); }
 
 void PopupController::UpdateClick() {
-    OpenStorePage();
+    GameUtils::OpenAppStoreGame();
     engine::Application::Quit();
 }
 

@@ -6,7 +6,6 @@
 #include "game/screens/popup/PopupRoot.h"
 #include "game/flow/StorageConfig.h"
 #include "game/foundation/GameUtils.h"
-#include "game/screens/popup/StorePage.h"
 
 namespace Vantrix {
 
@@ -52,7 +51,7 @@ void RateController::Rate() {
     if (LitStars() < StorageConfig::MINIMUM_RATE_SUBMIT)
         GameUtils::ShowDialog(PopupType::SIMPLE);
     else
-        OpenStorePage();
+        GameUtils::OpenAppStoreGame();
     engine::Object::Destroy(PopupRoot(*this));
 }
 
