@@ -127,6 +127,7 @@ TEST(HttpClient, AnUnverifiableCertificateIsRefused) {
     tls.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
     int port = tls.bind_to_any_port("127.0.0.1");
     std::thread loop([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::yield();
     HttpResponse r = HttpClient::Perform(Get("https://127.0.0.1:" + std::to_string(port) + "/"));
     tls.stop();
     loop.join();

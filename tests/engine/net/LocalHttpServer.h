@@ -55,7 +55,8 @@ public:
     void Start() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // The socket listens from bind on: connections wait in its backlog until the loop runs.
+        // stop() only ends a loop that runs already, so Stop must not come before the loop starts.
+        while (!server_.is_running()) std::this_thread::yield();
     }
     void Stop() {
         {
