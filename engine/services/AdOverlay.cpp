@@ -116,6 +116,12 @@ void AdOverlay::Tick() {
         CloseFullScreen();
         return;
     }
+    // The game stays frozen under the ad even when something sets its time scale meanwhile; that
+    // scale is the one restored when the ad closes.
+    if (Time::TimeScale() != 0) {
+        savedTimeScale_ = Time::TimeScale();
+        Time::SetTimeScale(0);
+    }
     if (countdownLeft_ <= 0 || rewardTimeReached_) return;
     countdownLeft_ = std::max(0.0, countdownLeft_ - engine_.TimeData().unscaledDeltaTime);
     if (countdownLeft_ <= 1e-6) {

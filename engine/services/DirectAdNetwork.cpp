@@ -33,9 +33,11 @@ void DirectAdNetwork::RunOnMainThread(std::function<void()> action) { posts_.Soo
 void DirectAdNetwork::LoadAppOpenAd(const std::string& adUnitId, AppOpenLoaded onLoaded) {
     const AdFormatSettings& f = settings_.direct.appOpen;
     const bool fails = AdNetworkSettings::Fails(f.failLoads, appOpenLoads_++);
-    posts_.After(f.loadDelay, [onLoaded = std::move(onLoaded), fails, adUnitId] {
+    // Unit ids are settings: they stay out of error texts, which reach the log.
+    (void)adUnitId;
+    posts_.After(f.loadDelay, [onLoaded = std::move(onLoaded), fails] {
         if (!onLoaded) return;
-        if (fails) onLoaded(nullptr, AdError{3, "NoFill", "No fill for " + adUnitId, "", 0});
+        if (fails) onLoaded(nullptr, AdError{3, "NoFill", "No fill.", "", 0});
         else onLoaded(std::make_shared<DirectAppOpenAd>(), std::nullopt);
     });
 }

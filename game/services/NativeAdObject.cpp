@@ -10,6 +10,7 @@
 #include "game/services/GX_AdManager.h"
 #include "game/services/GX_AdmobController.h"
 #include "game/services/NativeAdFill.h"
+#include "game/services/NativeAdRequests.h"
 #include "game/services/NativePaidText.h"
 
 void NativeAdObject::OnEnable() { OnBlockNative->Add(this, &NativeAdObject::OnBlockedNative); }
@@ -93,6 +94,10 @@ engine::Task<> NativeAdObject::ReloadAd() {
     const double delay = std::pow(2.0, std::min(4, _retryAttemptInter));
     co_await engine::Delay::GameSeconds(delay, quitToken->Token());
     if (_gameObject == nullptr) co_return;
+    if (!HasAdController()) {
+        engine::Debug::LogError("Reload native error: no ad controller");
+        co_return;
+    }
     AdRequest();
 }
 

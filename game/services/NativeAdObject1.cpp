@@ -7,6 +7,7 @@
 #include "game/services/GX_AdManager.h"
 #include "game/services/GX_AdmobController.h"
 #include "game/services/NativeAdFill.h"
+#include "game/services/NativeAdRequests.h"
 
 void NativeAdObject1::Init() {
     if (quitToken) quitToken->Cancel();
@@ -67,6 +68,10 @@ engine::Task<> NativeAdObject1::TurnOffObject(engine::CancellationToken cancella
 engine::Task<> NativeAdObject1::ReloadAd() {
     if (!quitToken) co_return;
     co_await engine::Delay::GameSeconds(kRetryMilliseconds / 1000.0, quitToken->Token());
+    if (!HasAdController()) {
+        engine::Debug::LogError("Reload native error: no ad controller");
+        co_return;
+    }
     AdRequest();
 }
 

@@ -12,6 +12,7 @@
 #include "game/services/GX_AdManager.h"
 #include "game/services/GX_AdmobController.h"
 #include "game/services/NativeAdFill.h"
+#include "game/services/NativeAdRequests.h"
 #include "game/services/NativePaidText.h"
 
 namespace {
@@ -125,6 +126,10 @@ engine::Task<> NativeAdWorldObject::ReloadAd() {
     _retryAttemptInter += 1;
     if (!quitToken) co_return;
     co_await engine::Delay::GameSeconds(std::pow(2.0, std::min(4, _retryAttemptInter)), quitToken->Token());
+    if (!HasAdController()) {
+        engine::Debug::LogError("Reload native error: no ad controller");
+        co_return;
+    }
     AdRequest();
 }
 
