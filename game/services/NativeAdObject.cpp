@@ -21,6 +21,9 @@ void NativeAdObject::Init() {
     _gameObject = engine::Ref<engine::GameObject>(&GetGameObject());
     CancelQuitToken();
     quitToken = std::make_shared<engine::CancellationTokenSource>();
+    // The colliders are read while the view is still active: read first from the hiding below, the
+    // list would stay empty and blocking would never reach them.
+    Colls();
     AdRequest();
     GetGameObject().SetActive(_adIsLoaded);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/services/DirectNativeAd.h"
 #include "game/services/NativeAdObject.h"
 #include "game/services/NativeAdWorldObject.h"
@@ -102,13 +103,17 @@ TEST(NativeAdObject, BlockingFollowsTheNotificationWhileEnabledAndEndsWhenDisabl
     AdLayer ads(Natives("quick.json"));
     ads.Step(20);
     NativeAdObject& view = Place<NativeAdObject>("prefabs/ads/NativeAdView.json");
+    auto& collider = view.GetGameObject().GetTransform().Find("CallToAction")->GetGameObject().AddComponent<engine::BoxCollider2D>();
     ads.Seconds(1);
     ASSERT_TRUE(view.GetGameObject().ActiveSelf());
+    ASSERT_EQ(view.Colls().size(), 1u) << "read at the first frame, before the view hid itself";
     auto* block = view.GetGameObject().GetTransform().Find("Block")->GetGameObject().GetComponent<engine::Image>();
     NativeAdObject::OnBlockNative->Invoke(true);
     EXPECT_TRUE(block->raycastTarget);
+    EXPECT_FALSE(collider.Enabled());
     NativeAdObject::OnBlockNative->Invoke(false);
     EXPECT_FALSE(block->raycastTarget);
+    EXPECT_TRUE(collider.Enabled());
     NativeAdObject::OnBlockNative->Invoke(true);
     view.GetGameObject().SetActive(false);
     EXPECT_FALSE(block->raycastTarget) << "disabling a view unblocks it";
