@@ -74,6 +74,7 @@ struct AdLayerOptions {
     std::string capping = "Custom";   // the ad manager's interval source
     float cappingTime = 30.0f;
     engine::DependencyStatus dependencies = engine::DependencyStatus::Available;
+    nlohmann::json managerFields = nlohmann::json::object();  // replace the ad manager's fields
 };
 
 class AdLayer {
@@ -90,12 +91,13 @@ public:
         game::RegisterGameTypes();
         engine::AnalyticsService::Current().SetDependencyAnswer(options.dependencies);
         firebase = &Build<FirebaseManager>("Firebase", "FirebaseManager", {{"isKeptAcrossScenes", true}});
-        manager = &Build<GX_AdManager>("AdManager", "GX_AdManager",
-                                       {{"_maxConfig", "config/ads/max-config.json"},
-                                        {"_admobConfig", "config/ads/admob-config.json"},
-                                        {"_firebaseManager", {{"path", "Firebase"}}},
-                                        {"_interCappingType", options.capping},
-                                        {"_interCappingTime", options.cappingTime}});
+        nlohmann::json fields = {{"_maxConfig", "config/ads/max-config.json"},
+                                  {"_admobConfig", "config/ads/admob-config.json"},
+                                  {"_firebaseManager", {{"path", "Firebase"}}},
+                                  {"_interCappingType", options.capping},
+                                  {"_interCappingTime", options.cappingTime}};
+        fields.update(options.managerFields);
+        manager = &Build<GX_AdManager>("AdManager", "GX_AdManager", fields);
     }
     ~AdLayer() {
         engine_.reset();
