@@ -175,3 +175,36 @@ TEST(FirebaseManager, CheckValidDayCountsDaysFromTheStoredDayToToday) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FirebaseManager, InterstitialShowsAndDisplayFailuresAreSentWithTheirTexts) {
+    struct Case {
+        const char* networks;
+        const char* event;
+        nlohmann::json parameters;
+        const char* attribution;
+    };
+    const Case cases[] = {
+        {"quick.json", "ad_inter_show", {{"placement", ""}}, "af_inters_displayed"},
+        // status + network + the mediated network's message, cut to 39 characters
+        {"display-fails.json", "ad_inter_fail", {{"errormsg", "ReachableInternet LocalNetwork Failed t"}},
+         "af_inters_ad_eligible"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        AdLayerOptions options;
+        options.networks = c.networks;
+        options.cappingTime = 0;
+        AdLayer ads(options);
+        for (int i = 0; i < 120 && !ads.Max().IsInterAdsReady(); ++i) ads.Step();
+        ads.manager->ShowInterstitial("ending");
+        ads.Step(2);
+        auto events = ads.Events("analytics.jsonl", c.event);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0]["parameters"], c.parameters);
+        EXPECT_EQ(ads.Events("attribution.jsonl", c.attribution).size(), 1u);
+    }
+}
+
+}  // namespace
