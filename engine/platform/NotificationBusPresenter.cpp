@@ -35,7 +35,7 @@ std::optional<std::uint32_t> NotificationBusPresenter::Show(const std::string& a
     if (!bus) return std::nullopt;
     sd_bus_message* call = nullptr;
     sd_bus_message* reply = nullptr;
-    sd_bus_error error = SD_BUS_ERROR_NULL;
+    sd_bus_error error{};  // the same as SD_BUS_ERROR_NULL, without its C99 compound literal
     std::optional<std::uint32_t> id;
     int r = sd_bus_message_new_method_call(bus, &call, kService, kPath, kService, "Notify");
     // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout (-1: the server's)
@@ -60,7 +60,7 @@ std::optional<std::uint32_t> NotificationBusPresenter::Show(const std::string& a
 void NotificationBusPresenter::Close(std::uint32_t desktopId) {
     sd_bus* bus = Bus();
     if (!bus) return;
-    sd_bus_error error = SD_BUS_ERROR_NULL;
+    sd_bus_error error{};  // the same as SD_BUS_ERROR_NULL, without its C99 compound literal
     sd_bus_message* reply = nullptr;
     sd_bus_message* call = nullptr;
     int r = sd_bus_message_new_method_call(bus, &call, kService, kPath, kService, "CloseNotification");
