@@ -27,6 +27,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/platform/NotificationCenter.h"
 #include "engine/platform/Window.h"
 
 namespace {
@@ -50,6 +51,7 @@ struct Options {
     std::string screenshotFile;
     std::string inputFile;
     std::string renderer;
+    std::optional<int> fromNotification;
 };
 
 const char* kUsage =
@@ -64,7 +66,8 @@ const char* kUsage =
     "  --report FILE      write a JSON summary of the run to FILE at exit\n"
     "  --screenshot FILE  save the last frame as a PNG file at exit\n"
     "  --input FILE       play the timed input actions of a JSON file\n"
-    "  --renderer NAME    software, opengl or opengles2 (default: the best the machine offers)\n";
+    "  --renderer NAME    software, opengl or opengles2 (default: the best the machine offers)\n"
+    "  --from-notification ID  start as if the player had opened the local notification ID\n";
 
 struct UsageError {
     std::string message;
@@ -124,6 +127,8 @@ Options Parse(int argc, char** argv, bool& exitNow) {
             o.renderer = value();
             if (o.renderer != "software" && o.renderer != "opengl" && o.renderer != "opengles2")
                 throw UsageError{"--renderer must be software, opengl or opengles2"};
+        } else if (a == "--from-notification") {
+            o.fromNotification = ParseNumber<int>(a, value());
         } else {
             throw UsageError{"unknown option: " + a};
         }
@@ -146,6 +151,7 @@ int Run(const Options& o) {
     config.headless = o.headless;
     config.dataDir = o.dataDir;
     config.renderer = o.renderer;
+    if (o.fromNotification) engine::NotificationCenter::SetLaunchNotificationId(o.fromNotification);
     config.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     if (!o.headless) config.clock = std::make_unique<engine::WallClock>();
     engine::Engine e(std::move(config));
