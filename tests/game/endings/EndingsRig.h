@@ -97,3 +97,64 @@ inline Dialogue OneLineDialogue(const std::string& speaker, const std::string& l
 }
 
 }  // namespace endings_testing
+
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/OpacityGroup.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/GamePlayTimer.h"
+#include "game/screens/GamePlayUIController.h"
+#include "game/screens/TutorialUIHandler.h"
+
+namespace endings_testing {
+
+// The pieces of a game scene that a game needs to run: the dialogue runner, the intro cut scene,
+// the ending manager (lists left to the test), the interface root with its how-to-play panel, the
+// clock display and the game-state manager. Made before the first frame, so their first frames
+// run in frame 1.
+struct GameScene {
+    DialogueSystem* dialogue = nullptr;
+    FirstCutScene* intro = nullptr;
+    CutSceneManager* cutScenes = nullptr;
+    GameEndingManager* endings = nullptr;
+    TutorialUIHandler* tutorial = nullptr;
+    GamePlayUIController* ui = nullptr;
+    GamePlayTimer* timer = nullptr;
+    GamePlayManager* manager = nullptr;
+
+    explicit GameScene(Rig& rig, float playTime = 60, const std::string& introLine = "Hi") {
+        dialogue = &rig.MakeDialogueSystem();
+        auto& introObject = engine::GameObject::Create("Intro");
+        intro = &introObject.AddComponent<FirstCutScene>();
+        intro->cutSceneName = CutSceneName::FirstCutScene;
+        intro->dialogue = OneLineDialogue("Anchor", introLine);
+        FirstCutScene* introRef = intro;
+        intro->dialogue.successEvent.AddListener([introRef] { introRef->SuccessEvent(); });
+        cutScenes = &engine::GameObject::Create("CutScenes").AddComponent<CutSceneManager>();
+        cutScenes->cutScenes.push_back(engine::Ref<CutScene>(intro));
+        endings = &engine::GameObject::Create("Endings").AddComponent<GameEndingManager>();
+
+        auto& canvas = engine::GameObject::Create("Canvas");
+        ui = &canvas.AddComponent<GamePlayUIController>();
+        auto& tutorialObject = engine::GameObject::Create("Tutorial", &canvas.GetTransform());
+        auto& group = tutorialObject.AddComponent<engine::OpacityGroup>();
+        tutorial = &tutorialObject.AddComponent<TutorialUIHandler>();
+        tutorial->canvasGroup = &group;
+        tutorialObject.SetActive(false);
+        ui->uiHandlerObserver.tutorialUIHandler = tutorial;
+
+        auto& clock = engine::GameObject::Create("Clock", &canvas.GetTransform());
+        auto& clockText = clock.AddComponent<engine::Text>();
+        auto& word = engine::GameObject::Create("Word", &clock.GetTransform()).AddComponent<engine::Text>();
+        timer = &clock.AddComponent<GamePlayTimer>();
+        timer->timerTxt = &clockText;
+        timer->readyTimeTxt = &word;
+
+        manager = &engine::GameObject::Create("GamePlay").AddComponent<GamePlayManager>();
+        manager->gamePlayTime = playTime;
+    }
+
+    // Marks the very first game as played, so the intro goes straight to "READY".
+    static void NotTheFirstGame() { engine::SaveStore::Save("FirstGame", false); }
+};
+
+}  // namespace endings_testing
