@@ -8,6 +8,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/endings/EndingsTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/foundation/FoundationTypes.h"
 #include "game/screens/ScreensTypes.h"
 #include "game/services/ServicesTypes.h"
 
@@ -16,6 +17,7 @@ namespace game {
 void RegisterGameTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
     engine::RegisterEngineTypes(registry);
+    RegisterFoundationTypes(registry);
     RegisterFlowTypes(registry);
     RegisterScreensTypes(registry);
     RegisterServicesTypes(registry);
