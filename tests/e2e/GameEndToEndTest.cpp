@@ -40,8 +40,11 @@ GameRun PlayGame(const fs::path& dir, const fs::path& data, const std::string& s
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
         if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0) continue;
+        if (v.rfind("KESTRELBY_AD_NETWORKS=", 0) == 0) continue;
         envStore.push_back(v);
     }
+    // The local ad networks never fill: no full-screen ad covers the scripted taps.
+    envStore.push_back(std::string("KESTRELBY_AD_NETWORKS=") + TEST_FIXTURES + "/services/no-fill.json");
     std::vector<char*> envp;
     for (auto& v : envStore) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -91,7 +94,7 @@ TEST(GameEndToEndTest, AFirstGameUnlocksTheFallBackEndingAndTheNextAsksForAnInte
     EXPECT_EQ(save.at("UnlockedEndings").at("strings"), nlohmann::json::array({"NormalEnd"}));
     EXPECT_EQ(save.at("Firstcutscene").at("bool"), true);
     EXPECT_EQ(save.at("FirstGame").at("bool"), false);
-    EXPECT_EQ(first.output.find("asking for an interstitial"), std::string::npos);  // the first ending asks for none
+    EXPECT_EQ(first.report.at("ads").at("interstitialRequests"), 0);  // the very first ending asks for none
     EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
 
     GameRun second = PlayGame(dir, data, "second-game.input.json", 75);
@@ -99,8 +102,7 @@ TEST(GameEndToEndTest, AFirstGameUnlocksTheFallBackEndingAndTheNextAsksForAnInte
     EXPECT_EQ(second.report.at("activeScene"), "MainScene");
     EXPECT_EQ(second.report.at("gamePlayState"), "EndGame");
     EXPECT_EQ(second.report.at("trackingValues").at("KillHuman"), 0);
-    EXPECT_NE(second.output.find("GameEndingManager: asking for an interstitial before the ending"), std::string::npos)
-        << second.output;
+    EXPECT_EQ(second.report.at("ads").at("interstitialRequests"), 1) << second.report.dump();
     EXPECT_EQ(second.output.find("[error]"), std::string::npos) << second.output;
     fs::remove_all(dir);
 }
