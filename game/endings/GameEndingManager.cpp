@@ -107,18 +107,25 @@ engine::Task<> GameEndingManager::ReplayFlow(std::shared_ptr<GameEndingSO> eAndM
     StartDialogueOf(cutScene);
 }
 
+namespace {
+engine::Ref<EarthAndMeteoriCutScene> SelectedSequenceScene() {
+    if (!CutSceneManager::Instance) throw std::runtime_error("GameEndingManager: the scene has no CutSceneManager");
+    return CutSceneManager::Instance->earthAndMeteoriCutScene;
+}
+}  // namespace
+
 void GameEndingManager::MeteoriCollid() {
-    engine::Ref<EarthAndMeteoriCutScene> scene(CutSceneManager::Instance->earthAndMeteoriCutScene);
+    engine::Ref<EarthAndMeteoriCutScene> scene(SelectedSequenceScene());
     *OnShowEarthAndMeteoriCutScene = [scene]() { return EarthAndMeteoriCutScene::Require(scene).MeteoriCollid(); };
 }
 
 void GameEndingManager::NuclearToEarth() {
-    engine::Ref<EarthAndMeteoriCutScene> scene(CutSceneManager::Instance->earthAndMeteoriCutScene);
+    engine::Ref<EarthAndMeteoriCutScene> scene(SelectedSequenceScene());
     *OnShowEarthAndMeteoriCutScene = [scene]() { return EarthAndMeteoriCutScene::Require(scene).NuclearToEarth(); };
 }
 
 void GameEndingManager::NuclearToMeteori() {
-    engine::Ref<EarthAndMeteoriCutScene> scene(CutSceneManager::Instance->earthAndMeteoriCutScene);
+    engine::Ref<EarthAndMeteoriCutScene> scene(SelectedSequenceScene());
     *OnShowEarthAndMeteoriCutScene = [scene]() { return EarthAndMeteoriCutScene::Require(scene).NuclearToMeteori(); };
 }
 
@@ -131,11 +138,13 @@ void GameEndingManager::ShowDialogCutScene() {
 }
 
 void GameEndingManager::StartDialogueOf(CutSceneName name) {
+    if (!CutSceneManager::Instance) throw std::runtime_error("GameEndingManager: the scene has no CutSceneManager");
     CutScene* cutScene = CutSceneManager::Instance->GetCutSceneByName(name);
     if (!cutScene) {
         engine::Debug::LogError("GameEndingManager: no cut scene is named " + std::to_string(static_cast<int>(name)));
         return;
     }
+    if (!DialogueSystem::Instance) throw std::runtime_error("GameEndingManager: the scene has no DialogueSystem");
     DialogueSystem::Instance->StartDialogue(cutScene->dialogue);
 }
 

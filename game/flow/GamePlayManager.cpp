@@ -22,8 +22,15 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::Start() {
-    GameEndingManager::Instance->ResetTrackingValue();
-    CutSceneManager::Instance->ShowFirstCutScene();
+    // The game scene holds both; a scene without them is logged rather than crashing the game.
+    if (GameEndingManager::Instance)
+        GameEndingManager::Instance->ResetTrackingValue();
+    else
+        engine::Debug::LogError("GamePlayManager: the scene has no GameEndingManager");
+    if (CutSceneManager::Instance)
+        CutSceneManager::Instance->ShowFirstCutScene();
+    else
+        engine::Debug::LogError("GamePlayManager: the scene has no CutSceneManager");
     GameSounds::PlayMusic(GameConfig::PRESTART_CUTSCENE);
 }
 
@@ -43,12 +50,20 @@ void GamePlayManager::GamePlaySuccess() {
     StopAllRoutines();
 }
 
-void GamePlayManager::ShowCutScene() { GameEndingManager::Instance->ShowCutScene(); }
+void GamePlayManager::ShowCutScene() {
+    if (GameEndingManager::Instance)
+        GameEndingManager::Instance->ShowCutScene();
+    else
+        engine::Debug::LogError("GamePlayManager: the scene has no GameEndingManager to end the game");
+}
 
 engine::Routine GamePlayManager::GamePlayTimer_IE() {
     if (engine::SaveStore::Load(kFirstGame, true)) {
         engine::SaveStore::Save(kFirstGame, false);
-        GamePlayUIController::Instance->uiHandlerObserver.tutorialUIHandler->TurnOn();
+        if (GamePlayUIController::Instance)
+            GamePlayUIController::Instance->uiHandlerObserver.TutorialUiOpen();
+        else
+            engine::Debug::LogError("GamePlayManager: the scene has no GamePlayUIController for the how-to-play panel");
         co_await engine::WaitSeconds(0.3f);
     }
     const engine::WaitSeconds tick(kTick);

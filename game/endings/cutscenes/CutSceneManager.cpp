@@ -18,5 +18,9 @@ void CutSceneManager::ShowFirstCutScene() {
         engine::Debug::LogError("CutSceneManager: the scene has no intro cut scene");
         return;
     }
+    if (!DialogueSystem::Instance) {
+        engine::Debug::LogError("CutSceneManager: the scene has no DialogueSystem");
+        return;
+    }
     DialogueSystem::Instance->StartDialogue(intro->dialogue);
 }

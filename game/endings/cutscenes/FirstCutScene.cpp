@@ -43,7 +43,7 @@ void FirstCutScene::ChangeToPlayerHome() {
 
 void FirstCutScene::SkipBtnClick() {
     GameSounds::PlayEffect(GameConfig::TAP, 1.0f);
-    DialogueSystem::Instance->StopDialogue();
+    if (DialogueSystem::Instance) DialogueSystem::Instance->StopDialogue();
 }
 
 void FirstCutScene::SuccessEvent() {

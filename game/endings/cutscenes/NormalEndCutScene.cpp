@@ -27,7 +27,7 @@ void NormalEndCutScene::NewsAnchorVib() {
 
 void NormalEndCutScene::SkipBtnClick() {
     GameSounds::PlayEffect(GameConfig::TAP, 1.0f);
-    DialogueSystem::Instance->StopDialogue();
+    if (DialogueSystem::Instance) DialogueSystem::Instance->StopDialogue();
 }
 
 void NormalEndCutScene::SuccessEvent() {

@@ -183,4 +183,16 @@ TEST_F(EndingFlowTest, TheEndingsEndUnlocksOnceAndASecondSkipStartsNoSecondUnloc
     EXPECT_EQ(log.Count("NormalEndCutScene: no game manager to load \"HomeScene\""), 1);
 }
 
+TEST_F(EndingFlowTest, ADialogueThatEndsAtOnceUnlocksTheEndingItTells) {
+    auto* cut = static_cast<NormalEndCutScene*>(cutScenes->GetCutSceneByName(CutSceneName::HappyLastTime));
+    ASSERT_NE(cut, nullptr);
+    cut->dialogue.dialogs.clear();  // no turns: the end event comes inside the start
+    NormalEndCutScene* raw = cut;
+    cut->dialogue.successEvent.AddListener([raw] { raw->SuccessEvent(); });
+    kisses->currentValue = 1;
+    manager->ShowDialogCutScene();
+    EXPECT_EQ(engine::SaveStore::Load("UnlockedEndings", std::vector<std::string>{}),
+              (std::vector<std::string>{"HappyLastTime"}));
+}
+
 }  // namespace
