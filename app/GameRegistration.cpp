@@ -6,6 +6,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/endings/EndingsTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/screens/ScreensTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterScreensTypes(registry);
     RegisterServicesTypes(registry);
     Vantrix::RegisterVantrixTypes(registry);
+    RegisterEndingsTypes(registry);
 }
 
 std::string FirstSceneName() {
