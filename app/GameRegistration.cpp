@@ -7,6 +7,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/flow/FlowTypes.h"
+#include "game/foundation/FoundationTypes.h"
 #include "game/screens/ScreensTypes.h"
 #include "game/services/ServicesTypes.h"
 
@@ -15,6 +16,7 @@ namespace game {
 void RegisterGameTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
     engine::RegisterEngineTypes(registry);
+    RegisterFoundationTypes(registry);
     RegisterFlowTypes(registry);
     RegisterScreensTypes(registry);
     RegisterServicesTypes(registry);

@@ -34,4 +34,8 @@ std::optional<VantGameConfig> GameUtils::LoadSDKSettings() {
     return config;
 }
 
+void GameUtils::OpenAppStoreGame(const std::string& /*gameId*/) {
+    engine::Application::OpenURL("market://details?id=" + engine::Application::Identifier());
+}
+
 }  // namespace Vantrix

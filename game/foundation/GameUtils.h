@@ -13,6 +13,10 @@ public:
     // cannot be read); otherwise the defaults overlaid by the "VantGameConfig" asset. Read anew at
     // every call.
     static std::optional<VantGameConfig> LoadSDKSettings();
+
+    // Opens the store page of this application ("market://details?id=" and its identifier);
+    // `gameId` is not used.
+    static void OpenAppStoreGame(const std::string& gameId = "");
 };
 
 }  // namespace Vantrix
