@@ -6,6 +6,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/endings/EndingsTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/screens/ScreensTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     RegisterFlowTypes(registry);
     RegisterScreensTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterEndingsTypes(registry);
 }
 
 std::string FirstSceneName() {

@@ -1,0 +1,129 @@
+#include "game/endings/dialogue/DialogueSystem.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/tween/Tweens.h"
+#include "game/endings/GameSounds.h"
+#include "game/flow/GameConfig.h"
+#include "game/foundation/GameUtility.h"
+#include "game/foundation/SingletonRule.h"
+
+namespace {
+constexpr float kLetterSeconds = 0.1f;
+constexpr float kTrianglePulseScale = 1.2f;
+constexpr float kTrianglePulseSeconds = 0.35f;
+
+// The sentence split into code points, each with the UTF-16 units it takes.
+struct CodePoint {
+    std::string utf8;
+    int units;
+};
+
+std::vector<CodePoint> SplitCodePoints(const std::string& text) {
+    std::vector<CodePoint> points;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        if (i + length > text.size()) length = text.size() - i;
+        points.push_back({text.substr(i, length), length == 4 ? 2 : 1});
+        i += length;
+    }
+    return points;
+}
+}  // namespace
+
+void DialogueSystem::Awake() { SingletonRule::Apply(*this, Instance, isKeptAcrossScenes); }
+
+void DialogueSystem::Start() {
+    if (triIcon)
+        engine::Tweens::Scale(*triIcon, kTrianglePulseScale, kTrianglePulseSeconds)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void DialogueSystem::StartDialogue(Dialogue& dialogue) {
+    dialogs.clear();
+    sentences.clear();
+    if (routine) {
+        StopRoutine(*routine);
+        routine.reset();
+    }
+    m_isTyping = false;
+    m_dialogue = &dialogue;
+    for (Dialog& dialog : dialogue.dialogs) dialogs.push_back(&dialog);
+    if (dialoguePopup) dialoguePopup->SetActive(true);
+    DisplayNextSentence();
+}
+
+void DialogueSystem::DisplayNextSentence() {
+    GameSounds::PlayEffect(GameConfig::TAP, 1.0f);
+    if (!m_dialogue) return;  // a tap on a popup with nothing shown
+    if (routine) {
+        sentenceTxt->SetText(currentSentence);
+        StopRoutine(*routine);
+        routine.reset();
+        m_isTyping = false;
+        if (triIcon) triIcon->GetGameObject().SetActive(true);
+        return;
+    }
+    if (sentences.empty()) {
+        if (!dialogs.empty()) {
+            Dialog* next = dialogs.front();
+            dialogs.pop_front();
+            StartDialog(*next);
+        } else {
+            EndDialogue();
+        }
+        return;
+    }
+    Sentence* next = sentences.front();
+    sentences.pop_front();
+    next->currentEvent.Invoke();
+    if (!m_dialogue) return;  // the sentence's own event skipped the dialogue
+    m_isTyping = true;
+    engine::RoutineHandle handle = StartRoutine(TypeSentence(next->sentence));
+    if (m_isTyping) routine = handle;  // an empty sentence is typed out inside the start call
+}
+
+void DialogueSystem::StartDialog(Dialog& dialog) {
+    for (Sentence& sentence : dialog.sentences) sentences.push_back(&sentence);
+    if (talkerAvatar) talkerAvatar->SetSprite(dialog.talkerAvatar);
+    if (talkerName) talkerName->SetText(dialog.talkerName);
+    DisplayNextSentence();
+}
+
+engine::Routine DialogueSystem::TypeSentence(std::string sentence) {
+    if (triIcon) triIcon->GetGameObject().SetActive(false);
+    currentSentence = sentence;
+    sentenceTxt->SetText("");
+    const engine::WaitSeconds& letter = Lumeno::GameUtility::GetWait(kLetterSeconds);
+    std::string shown;
+    for (const CodePoint& point : SplitCodePoints(sentence)) {
+        // A character outside the basic plane is two UTF-16 units: it shows whole after the first
+        // and the typing takes its second unit's step too.
+        shown += point.utf8;
+        sentenceTxt->SetText(shown);
+        for (int unit = 0; unit < point.units; ++unit) co_await letter;
+    }
+    m_isTyping = false;
+    routine.reset();
+    if (triIcon) triIcon->GetGameObject().SetActive(true);
+}
+
+void DialogueSystem::StopDialogue() {
+    if (!m_dialogue) return;
+    EndDialogue();
+}
+
+void DialogueSystem::EndDialogue() {
+    if (routine) {
+        StopRoutine(*routine);
+        routine.reset();
+    }
+    m_isTyping = false;
+    Dialogue* ended = m_dialogue;
+    m_dialogue = nullptr;
+    if (dialoguePopup) dialoguePopup->SetActive(false);
+    ended->successEvent.Invoke();
+}

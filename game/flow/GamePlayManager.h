@@ -1,0 +1,50 @@
+#pragma once
+// One game of the play scene: resets the counters and starts the intro on its first frame, then,
+// when the intro ends, shows the how-to-play panel in the very first game, counts "READY" and
+// "GO!", and runs the clock down in steps of 0.05 s of game time. The clock running out or
+// GamePlaySuccess ends the game once and hands over to the ending sequence.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Multicast.h"
+#include "engine/core/ProcessState.h"
+#include "engine/routine/Routine.h"
+#include "game/flow/GamePlayState.h"
+
+class GamePlayManager final : public engine::Behaviour {
+public:
+    static inline engine::StaticRef<GamePlayManager> Instance;
+
+    // Raised at each tick with the seconds left.
+    static inline engine::ProcessLocal<engine::Multicast<float>> OnUpdateCurrentGamePlayTime{
+        engine::Multicast<float>([](float) {})};
+    // Raised with "READY", then "GO!".
+    static inline engine::ProcessLocal<engine::Multicast<std::string>> OnShowReadyTime{
+        engine::Multicast<std::string>([](std::string) {})};
+    // Raised when the countdown is over.
+    static inline engine::ProcessLocal<engine::Multicast<>> OnShowReadyTimeSuccess{engine::Multicast<>([] {})};
+
+    bool isKeptAcrossScenes = false;
+    float gamePlayTime = 60;
+
+    ::GamePlayState GamePlayState() const { return gamePlayState; }
+    void SetGamePlayState(::GamePlayState state) { gamePlayState = state; }
+
+    // Starts the clock (once per game: a second call changes nothing), shows the banner and starts
+    // the in-game music.
+    void GamePlayBegin();
+    // Ends the game from outside the clock; a game that has already ended stays as it is.
+    void GamePlaySuccess();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void ShowCutScene();
+    engine::Routine GamePlayTimer_IE();
+    engine::Routine ReadyTime_IE();
+
+    ::GamePlayState gamePlayState = ::GamePlayState::FirstCutScene;
+    bool m_HasBegun = false;
+};
