@@ -1,6 +1,7 @@
 #include "game/endings/EndingsTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "game/endings/EndingsRunReport.h"
 #include "game/endings/GameEndingManager.h"
 #include "game/endings/cutscenes/CutSceneManager.h"
 #include "game/endings/cutscenes/EarthAndMeteoriCutScene.h"
@@ -158,6 +159,7 @@ void RegisterEndingsTypes(engine::TypeRegistry& r) {
     RegisterTracking(r);
     RegisterDialogue(r);
     RegisterCutScenes(r);
+    AddEndingsReportSections();
 }
 
 }  // namespace game

@@ -85,6 +85,7 @@ engine::Task<> GameEndingManager::GameEndingFlow() {
     co_await PlaySelectedSequence();
 
     if (engine::SaveStore::Load(kFirstCutscene, false)) {
+        engine::Debug::Log("GameEndingManager: asking for an interstitial before the ending");
         if (GX_AdManager::Instance) GX_AdManager::Instance->ShowInterstitial("");
     } else {
         engine::SaveStore::Save(kFirstCutscene, true);

@@ -16,7 +16,10 @@ constexpr const char* kFirstGame = "FirstGame";
 constexpr float kTick = 0.05f;
 }  // namespace
 
-void GamePlayManager::Awake() { SingletonRule::Apply(*this, Instance, isKeptAcrossScenes); }
+void GamePlayManager::Awake() {
+    SingletonRule::Apply(*this, Instance, isKeptAcrossScenes);
+    m_secondsLeft = gamePlayTime;
+}
 
 void GamePlayManager::Start() {
     GameEndingManager::Instance->ResetTrackingValue();
@@ -49,7 +52,8 @@ engine::Routine GamePlayManager::GamePlayTimer_IE() {
         co_await engine::WaitSeconds(0.3f);
     }
     const engine::WaitSeconds tick(kTick);
-    float secondsLeft = gamePlayTime;
+    float& secondsLeft = m_secondsLeft;
+    secondsLeft = gamePlayTime;
     OnUpdateCurrentGamePlayTime->Invoke(secondsLeft);
     co_await ReadyTime_IE();
     gamePlayState = ::GamePlayState::InGamePlay;

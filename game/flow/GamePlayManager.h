@@ -36,6 +36,9 @@ public:
     // Ends the game from outside the clock; a game that has already ended stays as it is.
     void GamePlaySuccess();
 
+    // The clock's value: the play time until the clock starts, then the seconds left.
+    float SecondsLeft() const { return m_secondsLeft; }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -47,4 +50,5 @@ private:
 
     ::GamePlayState gamePlayState = ::GamePlayState::FirstCutScene;
     bool m_HasBegun = false;
+    float m_secondsLeft = 0;
 };
