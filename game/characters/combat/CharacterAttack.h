@@ -37,6 +37,8 @@ public:
 
 protected:
     void Start() override { Bind(); }
+    // Deactivation stops the cooldown routine; without this the flag would stay set for good.
+    void OnDisable() override { attacking = false; }
 
 private:
     friend void game::RegisterCharacterTypes(engine::TypeRegistry& registry);

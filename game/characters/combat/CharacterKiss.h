@@ -28,6 +28,8 @@ public:
 
 protected:
     void Start() override { Bind(); }
+    // Deactivation stops the cooldown routine; without this the flag would stay set for good.
+    void OnDisable() override { isKissing = false; }
 
 private:
     friend void game::RegisterCharacterTypes(engine::TypeRegistry& registry);

@@ -60,21 +60,69 @@ TEST_F(CharacterCombatTest, EachWeaponCoolsDownFromTheStartOfItsAttack) {
     }
 }
 
-TEST_F(CharacterCombatTest, TheHandBlowLandsAtItsClipsEventThenPunchSounds) {
-    OpenWithVictims({{"Victim", GapToX(1)}});
-    Attack().Attack();
-    EXPECT_EQ(AnimState(), "Hit");
-    EXPECT_TRUE(Attack().attackAnimPlaying);
-    int framesBefore = 0;
-    while (Health("Victim") == 3 && framesBefore < 64) {
+struct BlowCase {
+    WeaponType weapon;
+    const char* state;
+    double eventTime;
+    int damage;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(CharacterCombatTest, HandAndBatBlowsLandAtTheirClipsEvents) {
+    for (const BlowCase& c : {BlowCase{WeaponType::Hand, "Hit", 0.15, 1, {"Punch"}},
+                              BlowCase{WeaponType::BaseballBat, "Melee", 0.22, 3, {"Melee swing bat"}}}) {
+        Open({PlayerAt(0), Person("Victim", GapToX(1), "CharacterHuman", {{"characterStat", {{"health", 10}}}})});
         Frames(1);
-        ++framesBefore;
+        ClearSounds();
+        Attack().SetAttackType(c.weapon);
+        Attack().Attack();
+        EXPECT_EQ(AnimState(), c.state);
+        EXPECT_TRUE(Attack().attackAnimPlaying);
+        int frames = 0;
+        while (Health("Victim") == 10 && frames < 64) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(10 - Health("Victim"), c.damage) << c.state;
+        EXPECT_NEAR(frames * kStep, c.eventTime, kStep) << c.state;
+        EXPECT_EQ(Sounds(), c.sounds) << c.state;
+        Seconds(0.4);
+        EXPECT_FALSE(Attack().attackAnimPlaying) << c.state << " has ended";
     }
-    EXPECT_EQ(Health("Victim"), 2);
-    EXPECT_NEAR(framesBefore * kStep, 0.15, kStep);
-    EXPECT_EQ(Sounds(), std::vector<std::string>{"Punch"});
-    Seconds(0.3);
-    EXPECT_FALSE(Attack().attackAnimPlaying) << "the hit clip has ended";
+}
+
+TEST_F(CharacterCombatTest, ATargetWithTwoCollidersInReachTakesTwoBlowsAndTwoKisses) {
+    nlohmann::json twin = Person("Twin", GapToX(0.5f), "CharacterHuman", {{"characterGender", "Female"}});
+    twin["components"].push_back({{"type", "CircleCollider2D"}, {"fields", {{"radius", 0.3}, {"offset", {0, 1.2}}}}});
+    Open({PlayerAt(0), twin});
+    Frames(1);
+    Attack().NormalAttack();
+    EXPECT_EQ(Health("Twin"), 1);
+    Get<CharacterKiss>("Player").Kiss();
+    EXPECT_EQ(Tracked(TrackingValueKey::KissGirl), 1) << "one nearest target";
+}
+
+TEST_F(CharacterCombatTest, MultiKissReachesEveryoneInRange) {
+    nlohmann::json player = PlayerAt(0);
+    player["overrides"] = {{{"component", "CharacterKiss"}, {"fields", {{"multiKiss", true}}}}};
+    Open({player, Person("A", -1.2f, "CharacterHuman", {{"characterGender", "Female"}}),
+          Person("B", -2.4f, "CharacterHuman", {{"characterGender", "Male"}}), Person("Far", -9)});
+    Frames(1);
+    Kiss().Kiss();
+    EXPECT_EQ(Tracked(TrackingValueKey::KissGirl), 1);
+    EXPECT_EQ(Tracked(TrackingValueKey::KissBoy), 1);
+}
+
+TEST_F(CharacterCombatTest, AFigureDeactivatedDuringItsCooldownsCanActAgain) {
+    OpenWithVictims({});
+    Attack().Attack();
+    Kiss().DoKiss();
+    Find("Player").SetActive(false);
+    Find("Player").SetActive(true);
+    EXPECT_FALSE(Attack().attacking);
+    EXPECT_FALSE(Kiss().isKissing);
+    Attack().Attack();
+    EXPECT_TRUE(Attack().attacking);
 }
 
 TEST_F(CharacterCombatTest, TheHandReachesAQuarterLessThanTheBat) {
