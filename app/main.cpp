@@ -35,6 +35,9 @@ constexpr int kExitUsage = 2;
 constexpr int kExitNoDisplay = 1;
 // Until the game sets its own target, a window runs at this rate rather than spinning.
 constexpr int kDefaultWindowFrameRate = 60;
+// A run limit past a day is a typing slip, not a test run: refused rather than run for ever.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr long long kMaxFrames = 24LL * 60 * 60 * 240;  // a day at 240 frames a second
 
 struct Options {
     bool headless = false;
@@ -97,10 +100,14 @@ Options Parse(int argc, char** argv, bool& exitNow) {
         } else if (a == "--frames") {
             o.frames = ParseNumber<long long>(a, value());
             if (*o.frames < 0) throw UsageError{"--frames must not be negative"};
+            if (*o.frames > kMaxFrames)
+                throw UsageError{"--frames must be at most " + std::to_string(kMaxFrames) + " (a day of frames)"};
         } else if (a == "--seconds") {
             o.seconds = ParseNumber<double>(a, value());
-            if (!(*o.seconds >= 0)) throw UsageError{"--seconds must not be negative"};
-            if (!std::isfinite(*o.seconds)) throw UsageError{"--seconds must be a finite number"};
+            if (std::isnan(*o.seconds)) throw UsageError{"--seconds must be a number of seconds, not nan"};
+            if (*o.seconds < 0) throw UsageError{"--seconds must not be negative"};
+            if (std::isinf(*o.seconds)) throw UsageError{"--seconds must be a finite number"};
+            if (*o.seconds > kMaxSeconds) throw UsageError{"--seconds must be at most 86400 (a day)"};
         } else if (a == "--data-dir") {
             o.dataDir = value();
             if (o.dataDir.empty()) throw UsageError{"--data-dir needs a folder"};
@@ -126,6 +133,15 @@ Options Parse(int argc, char** argv, bool& exitNow) {
 }
 
 int Run(const Options& o) {
+    // A bad script is refused before the engine starts, so nothing is created or saved for it.
+    if (!o.inputFile.empty()) {
+        try {
+            engine::ScriptedInput::CheckFile(o.inputFile);
+        } catch (const std::exception& ex) {
+            std::cerr << "game: --input " << o.inputFile << ": " << ex.what() << "\n";
+            return kExitUsage;
+        }
+    }
     engine::EngineConfig config;
     config.headless = o.headless;
     config.dataDir = o.dataDir;
@@ -133,6 +149,7 @@ int Run(const Options& o) {
     config.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     if (!o.headless) config.clock = std::make_unique<engine::WallClock>();
     engine::Engine e(std::move(config));
+    engine::Application::CreatePersistentDataFolder();
     engine::Debug::SetEchoToStderr(true);
     engine::Debug::OpenLogFile(engine::Application::PersistentDataPath() + "/log.txt");
 
@@ -171,20 +188,24 @@ int Run(const Options& o) {
             next = now;
     };
     engine::RunFrameLoop(e, {o.frames, o.seconds}, pace);
+    // Each output is attempted whatever became of the other.
+    int status = 0;
     if (!o.screenshotFile.empty() && !engine::Renderer::Current().SaveScreenshot(o.screenshotFile)) {
         std::cerr << "game: cannot write the screenshot to " << o.screenshotFile << "\n";
-        return 1;
+        status = 1;
     }
     if (!o.reportFile.empty() && !engine::RunReport::Write(o.reportFile, e)) {
         std::cerr << "game: cannot write the report to " << o.reportFile << "\n";
-        return 1;
+        status = 1;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before SDL starts, which otherwise installs its own handlers for these.
+    engine::QuitOnTerminationSignals();
     Options options;
     try {
         bool exitNow = false;

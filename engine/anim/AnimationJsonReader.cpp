@@ -35,7 +35,7 @@ AnimationJsonReader::AnimationJsonReader(std::string kind, std::string assetPath
     text << in.rdbuf();
     try {
         root_ = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // syntax errors and numbers out of range alike
         Fail("", std::string("bad JSON: ") + e.what());
     }
     if (!root_.is_object()) Fail("", "the top level must be a JSON object");

@@ -219,7 +219,7 @@ AudioRecipe AudioRecipe::Parse(std::string_view json, const std::string& origin)
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // syntax errors and numbers out of range alike
         reader.Fail("", std::string("not valid JSON: ") + e.what());
     }
     return reader.Recipe(root);

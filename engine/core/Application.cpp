@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 #include <locale.h>
@@ -95,6 +96,16 @@ const std::string& Application::PersistentDataPath() {
     std::error_code ec;
     fs::create_directories(i.dataDir, ec);
     return i.dataDir;
+}
+
+void Application::CreatePersistentDataFolder() {
+    const std::string& dir = PersistentDataPath();
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) throw std::runtime_error("cannot create the data folder " + dir + ": " + ec.message());
+    bool folder = fs::is_directory(dir, ec);
+    if (ec) throw std::runtime_error("cannot examine the data folder " + dir + ": " + ec.message());
+    if (!folder) throw std::runtime_error("the data folder " + dir + " is not a folder");
 }
 
 const std::string& Application::Identifier() { LoadInfo(); return info->identifier; }

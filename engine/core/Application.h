@@ -14,6 +14,9 @@ public:
     static void Configure(const std::string& dataDir, const std::string& assetsDir);
 
     static const std::string& PersistentDataPath();  // created on first use
+    // Creates the data folder now; throws std::runtime_error naming it when it cannot be created
+    // or examined, or is not a folder. The executable calls it before anything is saved there.
+    static void CreatePersistentDataFolder();
     static const std::string& AssetsPath();
     static const std::string& Identifier();   // from assets/config/application.json
     static const std::string& ProductName();

@@ -116,6 +116,10 @@ struct Quaternion {
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    // Spelled out so that Color(r, g, b, a) also builds with compilers that lack parenthesised
+    // aggregate initialisation (clang 14).
+    constexpr Color() = default;
+    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
     constexpr bool operator==(const Color&) const = default;
     static Color Lerp(Color p, Color q, float t) {
         t = Mathf::Clamp01(t);

@@ -21,7 +21,8 @@ nlohmann::json JsonFile::Read(const std::string& file) {
 nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers out of range ("5e999") alike.
         throw DataError({file, "", "", ""}, std::string("malformed JSON: ") + e.what());
     }
 }

@@ -17,8 +17,9 @@ void CheckCopyable(const GameObject& g) {
     for (auto& c : g.Components()) {
         if (c.get() == &g.GetTransform()) continue;
         const TypeInfo* type = registry.FindFor(*c);
+        const Component& component = *c;
         if (!type || !type->createComponent)
-            throw std::invalid_argument("cannot copy '" + g.Path() + "': its component " + TypeNameOf(typeid(*c)) +
+            throw std::invalid_argument("cannot copy '" + g.Path() + "': its component " + TypeNameOf(typeid(component)) +
                                         " is not a registered component type");
     }
     for (auto& child : g.Children()) CheckCopyable(*child);

@@ -60,9 +60,11 @@ public:
             ctx.Fail("wrong value type: expected the path of a " + TypeNameOf(typeid(T)) + " asset, found " + DescribeJson(value));
         std::shared_ptr<DataAsset> asset = LoadDataAssetField(value.get<std::string>(), ctx);
         out = std::dynamic_pointer_cast<T>(asset);
-        if (!out)
-            ctx.Fail("wrong value type: asset \"" + value.get<std::string>() + "\" is a " + TypeNameOf(typeid(*asset)) +
+        if (!out) {
+            const DataAsset& found = *asset;  // typeid of a plain reference evaluates no call
+            ctx.Fail("wrong value type: asset \"" + value.get<std::string>() + "\" is a " + TypeNameOf(typeid(found)) +
                      ", not a " + TypeNameOf(typeid(T)));
+        }
     }
     Json Write(const void* field, const WriteContext&) const override {
         auto& asset = *static_cast<const std::shared_ptr<T>*>(field);

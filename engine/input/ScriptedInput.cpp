@@ -111,23 +111,34 @@ ScriptedInput::~ScriptedInput() { engine_.RemovePhaseHook(hookId_); }
 
 ScriptedInput& ScriptedInput::Current() { return Engine::Current().Service<ScriptedInput>(); }
 
-void ScriptedInput::LoadFile(const std::string& path) {
+std::string ScriptedInput::ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("input script " + path + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    Current().Load(text.str(), path);
+    if (in.bad()) throw std::runtime_error("input script " + path + ": cannot be read");
+    return text.str();
 }
+
+void ScriptedInput::LoadFile(const std::string& path) { Current().Load(ReadFile(path), path); }
+
+void ScriptedInput::CheckFile(const std::string& path) { Parse(ReadFile(path), path); }
 
 void ScriptedInput::LoadString(const std::string& json) { Current().Load(json, "(text)"); }
 
 size_t ScriptedInput::Pending() const { return steps_.size(); }
 
 void ScriptedInput::Load(const std::string& text, const std::string& origin) {
+    for (auto& s : Parse(text, origin)) steps_.push_back(std::move(s));
+}
+
+std::vector<std::unique_ptr<ScriptedInput::Step>> ScriptedInput::Parse(const std::string& text,
+                                                                       const std::string& origin) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers out of range ("5e999") alike.
         throw std::runtime_error("input script " + origin + ": not valid JSON: " + e.what());
     }
     if (!doc.is_array()) throw std::runtime_error("input script " + origin + ": must be a JSON list of actions");
@@ -192,7 +203,7 @@ void ScriptedInput::Load(const std::string& text, const std::string& origin) {
         }
         parsed.push_back(std::move(step));
     }
-    for (auto& s : parsed) steps_.push_back(std::move(s));
+    return parsed;
 }
 
 void ScriptedInput::RunDue() {

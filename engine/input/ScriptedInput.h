@@ -26,6 +26,9 @@ public:
     // nothing of a malformed script is queued.
     static void LoadFile(const std::string& path);
     static void LoadString(const std::string& json);
+    // Reads and checks the script as LoadFile does, throwing the same errors, but queues nothing and
+    // needs no engine: the executable refuses a bad --input before it starts one.
+    static void CheckFile(const std::string& path);
 
     // Actions (and their releases) not yet played.
     size_t Pending() const;
@@ -34,6 +37,8 @@ public:
 private:
     struct Step;
     void Load(const std::string& json, const std::string& origin);
+    static std::string ReadFile(const std::string& path);
+    static std::vector<std::unique_ptr<Step>> Parse(const std::string& json, const std::string& origin);
     void RunDue();
     void Run(Step& step);
 

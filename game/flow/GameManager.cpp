@@ -43,15 +43,17 @@ void GameManager::LoadData() {
 
 UserData GameManager::RecoverUnreadablePlayerFile() {
     // The file exists but holds no record. Keep it aside, never overwrite it, and go on fresh, so
-    // the start-up does not wait for a record that will never come.
+    // the start-up does not wait for a record that will never come. When it cannot be kept aside,
+    // this run saves nothing, so the damaged file stays for the player to recover.
     const std::string path = Lumeno::GameUtility::PlayerFilePath();
     try {
         std::string kept = engine::AtomicFile::KeepAside(path);
         engine::Debug::LogError("The player file " + path + " holds no player record; it was kept as " + kept +
                                 " and the game starts with a fresh record");
     } catch (const std::exception& e) {
+        m_PlayerFileWritable = false;
         engine::Debug::LogError("The player file " + path + " holds no player record and could not be kept aside (" +
-                                e.what() + "); the game starts with a fresh record");
+                                e.what() + "); the game starts with a fresh record and saves nothing");
     }
     return UserData{};
 }
@@ -66,6 +68,23 @@ engine::Routine GameManager::LoadUserData() {
     co_return;
 }
 
+void GameManager::SavePlayerRecord() {
+    if (!m_PlayerFileWritable) {
+        engine::Debug::LogError("The player file " + Lumeno::GameUtility::PlayerFilePath() +
+                                " is not written: the unreadable one could not be kept aside");
+        return;
+    }
+    Lumeno::GameUtility::SavePlayerData(m_PlayerData);
+}
+
+void GameManager::LogNoInstance(std::string_view what) {
+    engine::Debug::LogError("There is no game manager in this scene; " + std::string(what) + " is ignored");
+}
+
+void GameManager::LoadSceneOnInstance(const std::string& sceneName) {
+    WithInstance("loading scene '" + sceneName + "'", [&](GameManager& manager) { manager.LoadScene(sceneName); });
+}
+
 void GameManager::SetIsPlayerDataLoaded(bool value) {
     m_IsDataLoaded = value;
     LoadData();
@@ -73,7 +92,7 @@ void GameManager::SetIsPlayerDataLoaded(bool value) {
 
 void GameManager::SetGameIndex(int value) {
     m_PlayerData.gameIndex = value;
-    Lumeno::GameUtility::SavePlayerData(m_PlayerData);
+    SavePlayerRecord();
 }
 
 void GameManager::SetPlayerMoney(double value) {
@@ -168,8 +187,8 @@ engine::Routine GameManager::Loading(std::string loadScene) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    Lumeno::GameUtility::SavePlayerData(m_PlayerData);
+    SavePlayerRecord();
     if (!paused) ShowOAA(false);
 }
 
-void GameManager::OnApplicationQuit() { Lumeno::GameUtility::SavePlayerData(m_PlayerData); }
+void GameManager::OnApplicationQuit() { SavePlayerRecord(); }

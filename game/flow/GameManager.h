@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Multicast.h"
@@ -16,6 +18,22 @@ public:
     static inline engine::StaticRef<GameManager> Instance;
     static inline engine::ProcessLocal<engine::Multicast<double>> OnMoneyChange{
         engine::Multicast<double>([](double) {})};
+
+    // Callers in other scenes reach the manager through these rather than `Instance->`: a scene
+    // opened without one (on its own, or in a test) then logs an error naming the call and does
+    // nothing, instead of crashing on the empty reference. `WithInstance("saving", [](GameManager&
+    // m) {...})` runs the call on the manager and returns whether there was one.
+    template <class Call>
+    static bool WithInstance(std::string_view what, Call&& call) {
+        if (!Instance) {
+            LogNoInstance(what);
+            return false;
+        }
+        std::forward<Call>(call)(*Instance);
+        return true;
+    }
+    // Starts the loading routine on the long-lived manager, so it outlives the scene it replaces.
+    static void LoadSceneOnInstance(const std::string& sceneName);
 
     bool isKeptAcrossScenes = false;
     float adsInterTimer = 25;
@@ -58,10 +76,15 @@ private:
     // Waits until the load has reached 0.9 and the bar is full, then lets the scene activate.
     engine::Routine ActivateWhenReady(std::shared_ptr<engine::SceneLoadOperation> operation);
     UserData RecoverUnreadablePlayerFile();
+    // Every save of the record goes through here: nothing is written over a damaged player file
+    // that could not be kept aside.
+    void SavePlayerRecord();
+    static void LogNoInstance(std::string_view what);
     bool HasFirstSceneCompanions() const;
 
     float lastShowInter = 0;
     engine::Multicast<> OnPlayerDataLoaded;
     UserData m_PlayerData;
     bool m_IsDataLoaded = false;
+    bool m_PlayerFileWritable = true;
 };

@@ -23,7 +23,7 @@ public:
     std::function<void()> onMediationInitComplete;
 
 protected:
-    AdController() = default;
+    AdController() : _currentAdRewardPlacement("") {}
     bool _isShowingNormalAd = false;
     bool _isInit = false;
     std::function<void()> _rewardedSuccessCallback;

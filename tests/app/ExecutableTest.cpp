@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,9 +28,16 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the game binary with args and an environment without any display.
-RunResult RunGame(const std::vector<std::string>& args, bool withDisplay = false) {
-    fs::path out = fs::temp_directory_path() / ("game-out-" + std::to_string(getpid()) + ".txt");
+struct RunningGame {
+    pid_t pid = -1;
+    fs::path out;
+};
+
+// Starts the game binary with args and an environment without any display.
+RunningGame StartGame(const std::vector<std::string>& args, bool withDisplay = false) {
+    RunningGame game;
+    game.out = fs::temp_directory_path() / ("game-out-" + std::to_string(getpid()) + ".txt");
+    const fs::path& out = game.out;
     std::vector<std::string> argStore{GAME_BINARY};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -51,20 +59,29 @@ RunResult RunGame(const std::vector<std::string>& args, bool withDisplay = false
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid;
+    if (posix_spawn(&game.pid, GAME_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) game.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return game;
+}
+
+RunResult WaitForGame(const RunningGame& game) {
     RunResult r;
-    if (posix_spawn(&pid, GAME_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (game.pid > 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        waitpid(game.pid, &status, 0);
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    posix_spawn_file_actions_destroy(&actions);
+    const fs::path& out = game.out;
     std::ifstream in(out);
     std::stringstream ss;
     ss << in.rdbuf();
     r.output = ss.str();
     fs::remove(out);
     return r;
+}
+
+RunResult RunGame(const std::vector<std::string>& args, bool withDisplay = false) {
+    return WaitForGame(StartGame(args, withDisplay));
 }
 
 fs::path TempDir(const std::string& name) {
@@ -98,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"bad_number", {"--headless", "--frames", "ten"}, 2, "invalid value for --frames"},
                       FlagCase{"negative_seconds", {"--headless", "--seconds", "-1"}, 2, "must not be negative"},
                       FlagCase{"endless_seconds", {"--headless", "--seconds", "inf"}, 2, "finite"},
+                      FlagCase{"seconds_past_a_day", {"--headless", "--seconds", "1e308"}, 2, "at most 86400"},
+                      FlagCase{"nan_seconds", {"--headless", "--seconds", "nan"}, 2, "not nan"},
+                      FlagCase{"frames_past_a_day", {"--headless", "--frames", "9223372036854775807"}, 2,
+                               "--frames must be at most"},
                       FlagCase{"missing_value", {"--headless", "--seed"}, 2, "missing value for --seed"},
                       FlagCase{"both_limits", {"--headless", "--frames", "1", "--seconds", "1"}, 2, "either"},
                       FlagCase{"no_display", {"--frames", "1"}, 1, "--headless"},
@@ -120,6 +141,84 @@ TEST(ExecutableTest, HeadlessRunWritesItsReport) {
     EXPECT_FALSE(j.at("activeScene").get<std::string>().empty());
     EXPECT_TRUE(fs::exists(dir / "data" / "log.txt"));
     fs::remove_all(dir);
+}
+
+TEST(ExecutableTest, AFailedScreenshotStillWritesTheReport) {
+    fs::path dir = TempDir("game-shot-fails");
+    fs::path report = dir / "r.json";
+    RunResult r = RunGame({"--headless", "--frames", "3", "--data-dir", (dir / "data").string(), "--screenshot",
+                           (dir / "no-such-folder" / "s.png").string(), "--report", report.string()});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot write the screenshot"), std::string::npos) << r.output;
+    std::ifstream in(report);
+    ASSERT_TRUE(in) << "no report written";
+    EXPECT_EQ(nlohmann::json::parse(in).at("frames").get<long long>(), 3);
+    fs::remove_all(dir);
+}
+
+TEST(ExecutableTest, ABadInputScriptIsRefusedBeforeAnythingIsSaved) {
+    fs::path dir = TempDir("game-bad-input");
+    fs::path script = dir / "in.json";
+    std::ofstream(script) << R"([{"action": "tap", "at": 5e999, "point": [1, 2]}])";
+    RunResult r = RunGame({"--headless", "--frames", "3", "--data-dir", (dir / "data").string(), "--input",
+                           script.string()});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("--input " + script.string()), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("number overflow"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(dir / "data"));
+    fs::remove_all(dir);
+}
+
+TEST(ExecutableTest, ADataFolderThatCannotBeMadeEndsTheRunNamingIt) {
+    fs::path dir = TempDir("game-bad-data");
+    fs::path file = dir / "a-file";
+    std::ofstream(file) << "x";
+    // A plain file in the way, as the folder itself or as one of its parents.
+    for (const fs::path& folder : {file, file / "data"}) {
+        RunResult r = RunGame({"--headless", "--frames", "3", "--data-dir", folder.string()});
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("data folder " + folder.string()), std::string::npos) << r.output;
+    }
+    fs::remove_all(dir);
+}
+
+class TerminationSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminationSignal, EndsTheRunAsClosingTheWindowDoes) {
+    fs::path dir = TempDir("game-signal-" + std::to_string(GetParam()));
+    fs::path data = dir / "data";
+    fs::path report = dir / "r.json";
+    RunningGame game = StartGame({"--headless", "--data-dir", data.string(), "--report", report.string()});
+    ASSERT_GT(game.pid, 0);
+    // The log file opens after the handlers are in place; until then the signal would kill it.
+    for (int i = 0; i < 2000 && !fs::exists(data / "log.txt"); ++i) usleep(5000);
+    ASSERT_TRUE(fs::exists(data / "log.txt"));
+    kill(game.pid, GetParam());
+    RunResult r = WaitForGame(game);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(fs::exists(report)) << r.output;
+    EXPECT_TRUE(fs::exists(data / "player.vantrix")) << "the quit-time save did not run\n" << r.output;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM"); });
+
+TEST(ExecutableTest, ATerminationSignalEndsTheLoopAfterTheFrameWithTheQuitCalls) {
+    testing_support::CallLog.clear();
+    engine::Engine e;
+    auto& r = engine::GameObject::Create("Q").AddComponent<testing_support::CallRecorder>();
+    engine::QuitOnTerminationSignals();
+    r.onUpdate = [&] {
+        if (e.TimeData().frameCount == 3) raise(SIGTERM);
+    };
+    engine::RunFrameLoop(e, {1000, std::nullopt});
+    EXPECT_TRUE(engine::TerminationSignalReceived());
+    engine::ClearTerminationSignal();
+    signal(SIGINT, SIG_DFL);  // SIGTERM's handler reset itself when it ran
+    EXPECT_EQ(e.TimeData().frameCount, 3);
+    EXPECT_EQ(testing_support::CallLog.back(), "Q:Quit");
+    EXPECT_TRUE(e.HasQuit());
 }
 
 TEST(ExecutableTest, ScreenshotFlagSavesTheLastFrameAsPng) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
+
 #include "engine/anim/AnimationAssetError.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Debug.h"
@@ -60,6 +65,31 @@ TEST_F(AnimAssets, BadFilesFailWithTheFileAndTheFault) {
                 EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(AnimAssets, NumbersOutOfRangeFailAsBadJsonNamingTheFile) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::path(testing::TempDir()) / "anim-overflow";
+    fs::create_directories(assets);
+    std::ofstream(assets / "overflow.clip.json") << R"({"length": 5e999, "tracks": []})";
+    std::ofstream(assets / "overflow.controller.json") << R"({"parameters": [{"name": "Speed", "default": 1e999}]})";
+    StartEngine(anim_test::kStep, assets.string());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"animation clip \"overflow.clip.json\": bad JSON", [] { AnimationClip::Load("overflow.clip.json"); }},
+        {"animation controller \"overflow.controller.json\": bad JSON",
+         [] { AnimatorController::Load("overflow.controller.json"); }},
+    };
+    for (const auto& [message, load] : cases) {
+        SCOPED_TRACE(message);
+        try {
+            load();
+            ADD_FAILURE() << "loaded";
+        } catch (const AnimationAssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("number overflow"), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(assets);
 }
 
 TEST_F(AnimAssets, AnimatorWithABadControllerLogsTheFileAndStaysStill) {

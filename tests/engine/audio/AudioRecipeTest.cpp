@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,8 @@ struct BadRecipe {
 
 const BadRecipe kBadRecipes[] = {
     {"not JSON", R"({"layers": [)", "not valid JSON"},
+    {"number out of range", R"({"layers":[{"type":"noise","length":5e999}]})",
+     "not valid JSON: [json.exception.out_of_range.406] number overflow parsing '5e999'"},
     {"not an object", R"([1, 2])", "must be an object"},
     {"no layers", R"({"volume": 1})", "layers: is missing"},
     {"empty layers", R"({"layers": []})", "layers: must be a list of at least one layer"},
@@ -120,6 +124,11 @@ TEST(AudioRecipe, LoadingABadFileNamesItsPath) {
         const std::string path = dir + c.file;
         EXPECT_EQ(ErrorOf([&] { AudioClips::Load(path); }).rfind(path + c.message, 0), 0u) << c.file;
     }
+    // A number no double holds fails as other bad JSON does, naming the file.
+    const std::string overflow = testing::TempDir() + "audio-overflow.json";
+    std::ofstream(overflow) << R"({"layers":[{"type":"noise","length":1e400}]})";
+    EXPECT_EQ(ErrorOf([&] { AudioClips::Load(overflow); }).rfind(overflow + ": not valid JSON", 0), 0u);
+    std::remove(overflow.c_str());
     // A failed load is not cached: the next one fails the same way rather than returning nothing.
     EXPECT_NE(ErrorOf([&] { AudioClips::Load(dir + "truncated.json"); }), "(no error)");
 }

@@ -285,7 +285,8 @@ TEST_F(RegisteredTypesTest, WrittenComponentsReadBackIntoEqualOnes) {
         for (GameObject* g : scene.AllObjects())
             for (const auto& c : g->Components()) {
                 const engine::TypeInfo* type = registry.FindFor(*c);
-                ASSERT_NE(type, nullptr) << engine::TypeNameOf(typeid(*c)) << " on " << g->Path();
+                const engine::Component& component = *c;
+                ASSERT_NE(type, nullptr) << engine::TypeNameOf(typeid(component)) << " on " << g->Path();
                 if (!type->createComponent) continue;  // the built-in transform
                 Json written = engine::WriteFields(*type, type->fromObject(c.get()), {PathReference});
                 GameObject& fresh = GameObject::CreateDeferred("Fresh", nullptr, nullptr);

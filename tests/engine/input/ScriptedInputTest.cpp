@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
@@ -156,6 +158,7 @@ TEST_F(InputScript, MalformedScriptsAreRefusedWholeWithTheActionAndTheProblem) {
     };
     const Case cases[] = {
         {"[{\"at\": 1, \"action\": \"tap\"", "not valid JSON"},
+        {R"([{"at": 5e999, "action": "tap", "point": [1, 1]}])", "not valid JSON: [json.exception.out_of_range.406]"},
         {R"({"at": 1})", "must be a JSON list of actions"},
         {R"([{"at": 1, "action": "tap", "point": [1, 1]}, 3])", "action 2: must be an object"},
         {R"([{"at": 1, "action": "swipe"}])", "action 1: unknown action \"swipe\""},
@@ -183,6 +186,23 @@ TEST_F(InputScript, MalformedScriptsAreRefusedWholeWithTheActionAndTheProblem) {
     EXPECT_THROW(ScriptedInput::LoadString(R"([{"at": 0, "action": "key", "key": "B"}, {"at": 1}])"), std::runtime_error);
     EXPECT_EQ(ScriptedInput::Current().Pending(), 0u);  // the good first action is not kept either
     EXPECT_THROW(ScriptedInput::LoadFile(std::string(TEST_FIXTURES) + "/ui/no_such_script.json"), std::runtime_error);
+}
+
+TEST_F(InputScript, AFileIsCheckedWithoutQueuingAndFailsAsLoadingWould) {
+    const std::string path = testing::TempDir() + "input-overflow.json";
+    std::ofstream(path) << R"([{"at": 0, "action": "key", "key": "A"}, {"at": -5e999, "action": "key", "key": "B"}])";
+    for (auto read : {&ScriptedInput::CheckFile, &ScriptedInput::LoadFile}) {
+        try {
+            read(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& ex) {
+            EXPECT_EQ(std::string(ex.what()).rfind("input script " + path + ": not valid JSON", 0), 0u) << ex.what();
+        }
+    }
+    std::ofstream(path) << R"([{"at": 0, "action": "key", "key": "A"}])";
+    ScriptedInput::CheckFile(path);
+    EXPECT_EQ(ScriptedInput::Current().Pending(), 0u);
+    std::remove(path.c_str());
 }
 
 TEST_F(InputScript, AScriptedPressShowsOnTheNextScreenshot) {

@@ -191,6 +191,55 @@ TEST_P(DamagedPlayerFile, IsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(ReadPlayerFile(data), UserData{});
 }
 
+TEST(GameManagerTest, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    DataFolder data("damaged-no-aside");
+    const std::string damaged = "not a player record";
+    std::ofstream(data.File("player.vantrix"), std::ios::binary) << damaged;
+    // Every name the file could be kept under is taken.
+    for (int n = 1; n < 10000; ++n) std::ofstream(data.File("player.vantrix.unreadable-" + std::to_string(n)));
+    engine::LogCapture log;
+    {
+        GameLaunch game(data);
+        EXPECT_TRUE(log.Contains("could not be kept aside", engine::LogLevel::Error));
+        EXPECT_EQ(GameManager::Instance->GetUserData(), UserData{});
+        // A change that saves at once, a pause and the quit: none may reach the disk.
+        GameManager::Instance->SetGameIndex(3);
+        game.Engine().SetApplicationPaused(true);
+        game.Engine().RequestQuit();
+    }
+    EXPECT_TRUE(log.Contains("is not written: the unreadable one could not be kept aside", engine::LogLevel::Error));
+    std::ifstream in(data.File("player.vantrix"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+}
+
+TEST(GameManagerTest, CallsWithoutAManagerLogAndDoNothing) {
+    DataFolder data("without-instance");
+    engine::EngineConfig config;
+    config.dataDir = data.Path().string();
+    engine::Engine e(std::move(config));
+    engine::LogCapture log;
+    ASSERT_FALSE(GameManager::Instance);
+    bool ran = false;
+    EXPECT_FALSE(GameManager::WithInstance("reading the money", [&](GameManager&) { ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(log.Contains("There is no game manager in this scene; reading the money is ignored",
+                             engine::LogLevel::Error));
+    GameManager::LoadSceneOnInstance("HomeScene");
+    e.RunFrames(3);
+    EXPECT_TRUE(log.Contains("loading scene 'HomeScene' is ignored", engine::LogLevel::Error));
+}
+
+TEST(GameManagerTest, CallsWithAManagerRunOnIt) {
+    DataFolder data("with-instance");
+    GameLaunch game(data);
+    game.StepUntilScene("HomeScene", kEnough);
+    GameManager* seen = nullptr;
+    EXPECT_TRUE(GameManager::WithInstance("a test call", [&](GameManager& m) { seen = &m; }));
+    EXPECT_EQ(seen, GameManager::Instance.Get());
+    GameManager::LoadSceneOnInstance("MainScene");
+    EXPECT_GT(game.StepUntilScene("MainScene", kEnough), 0);
+}
+
 std::vector<std::uint8_t> FixtureBytes(const char* name) {
     std::ifstream in(std::string(TEST_FIXTURES) + "/nrbf/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
