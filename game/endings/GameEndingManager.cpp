@@ -1,6 +1,5 @@
 #include "game/endings/GameEndingManager.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -11,6 +10,7 @@
 #include "game/endings/cutscenes/EarthAndMeteoriCutScene.h"
 #include "game/endings/dialogue/DialogueSystem.h"
 #include "game/flow/GameConfig.h"
+#include "game/foundation/ArrayUtility.h"
 #include "game/foundation/SingletonRule.h"
 #include "game/services/GX_AdManager.h"
 
@@ -149,7 +149,7 @@ engine::Task<> GameEndingManager::UnlockedEnding() { co_await UnclockEnding(endi
 engine::Task<> GameEndingManager::UnclockEnding(std::string name) {
     if (unlockNewEndingTxt) unlockNewEndingTxt->SetText(UnlockMessage(name));
     std::vector<std::string> unlocked = engine::SaveStore::Load(kUnlockedEndings, std::vector<std::string>{});
-    if (std::find(unlocked.begin(), unlocked.end(), name) != unlocked.end()) co_return;
+    if (ArrayUtility::IsContain(unlocked, name)) co_return;
     unlocked.push_back(name);
     engine::SaveStore::Save(kUnlockedEndings, unlocked);
     if (unlockNewEndingPopup) unlockNewEndingPopup->SetActive(true);

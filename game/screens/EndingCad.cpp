@@ -1,12 +1,12 @@
 #include "game/screens/EndingCad.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/storage/SaveStore.h"
 #include "game/endings/GameSounds.h"
 #include "game/flow/GameConfig.h"
+#include "game/foundation/ArrayUtility.h"
 #include "game/services/GX_AdManager.h"
 
 namespace {
@@ -29,7 +29,7 @@ void EndingCad::Setup() {
     }
     if (endingName) endingName->SetText(currentEnding->endingName);
     const auto unlocked = engine::SaveStore::Load("UnlockedEndings", std::vector<std::string>{});
-    wasLocked = std::find(unlocked.begin(), unlocked.end(), currentEnding->endingName) != unlocked.end();
+    wasLocked = ArrayUtility::IsContain(unlocked, currentEnding->endingName);
     if (endingImg) endingImg->SetSprite(currentEnding->endListIcon);
     Show(lockImg, !wasLocked);
     Show(bgLocked, !wasLocked);

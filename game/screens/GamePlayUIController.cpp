@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/endings/GameSounds.h"
 #include "game/flow/GameConfig.h"
+#include "game/foundation/GameUtility.h"
 #include "game/foundation/SingletonRule.h"
 #include "game/services/CheckInternet.h"
 #include "game/services/GX_AdManager.h"
@@ -54,3 +55,11 @@ void GamePlayUIController::OptionUiOpen() {
 }
 
 void GamePlayUIController::PlayConfetti(int _amount) { confettiUi.ConfettiWinGamePlay(_amount); }
+
+void GamePlayUIController::OnMoneyChange(double newMoneyValue) {
+    if (!moneyTxt) return;
+    moneyTxt->SetText(Lumeno::GameUtility::SimpleText(newMoneyValue, 1));
+    engine::Transform& label = moneyTxt->GetTransform();
+    engine::Tweens::Complete(label, false);
+    engine::Tweens::Scale(label, 1.3f, 0.1f).OnComplete([&label] { label.SetLocalScale({1, 1, 1}); });
+}

@@ -53,4 +53,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    // The money pop; nothing subscribes it yet.
+    void OnMoneyChange(double newMoneyValue);
 };
