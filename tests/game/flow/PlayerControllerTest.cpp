@@ -129,6 +129,17 @@ TEST_F(PlayerControllerTest, APickedUpWeaponReplacesTheLastAndShowsItsIcon) {
     EXPECT_FALSE(Find("Controls/AttackButton/IconGun").ActiveSelf());
 }
 
+TEST_F(PlayerControllerTest, AHiddenAttackButtonStopsFollowingTheWeapon) {
+    Find("Controls/AttackButton").SetActive(false);
+    Controller().Collect(ObjectToolType::Gun);
+    Find("Controls/AttackButton").SetActive(true);
+    EXPECT_TRUE(Find("Controls/AttackButton/IconPunch").ActiveSelf()) << "as authored";
+    EXPECT_FALSE(Find("Controls/AttackButton/IconGun").ActiveSelf());
+    Controller().Collect(ObjectToolType::Gun);
+    EXPECT_TRUE(Find("Controls/AttackButton/IconGun").ActiveSelf());
+    EXPECT_FALSE(Find("Controls/AttackButton/IconPunch").ActiveSelf());
+}
+
 TEST_F(PlayerControllerTest, TheKeysWorkTheAttackAndKissButtons) {
     SetPlayState(GamePlayState::InGamePlay);
     engine::Keyboard::Current().Press(engine::Key::J);
