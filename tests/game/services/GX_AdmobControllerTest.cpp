@@ -81,9 +81,8 @@ TEST(AdmobController, EachNativeRequestReachesTheHandlersPassedWithIt) {
 }
 
 TEST(AdmobController, AReturnFromTheBackgroundShowsTheAppOpenAd) {
-    ads_testing::ScopedEnv networks("KESTRELBY_AD_NETWORKS", ads_testing::Fixture("quick.json"));
     game_testing::DataFolder data("ads-resume");
-    game_testing::GameLaunch game(data);  // a first launch: no app-open ad at start-up
+    game_testing::GameLaunch game(data, ads_testing::Fixture("quick.json"));  // a first launch: no app-open ad at start-up
     ASSERT_GT(game.StepUntilScene("HomeScene", 2000), 0);
     ASSERT_EQ(engine::AdOverlay::Current().ShownCount("appOpen"), 0);
     ASSERT_TRUE(game.StepUntil([] { return GX_AdManager::Instance->IsOAAReady(); }, 600));

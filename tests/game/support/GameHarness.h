@@ -1,5 +1,6 @@
 #pragma once
 // Runs the real game headless on the fixed clock, from its first scene, in a fresh data folder.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -31,10 +32,15 @@ private:
     std::filesystem::path path_;
 };
 
-// One launch of the game: an engine on the given data folder with the first scene open.
+// One launch of the game: an engine on the given data folder with the first scene open. The local ad
+// networks follow `adNetworks` (a settings file; by default they never fill, so the start-up's ad
+// waits run to their limits and no full-screen ad freezes the game).
 class GameLaunch {
 public:
-    explicit GameLaunch(const DataFolder& data) {
+    static constexpr const char* kNoAds = TEST_FIXTURES "/services/no-fill.json";
+
+    explicit GameLaunch(const DataFolder& data, const std::string& adNetworks = kNoAds) {
+        setenv("KESTRELBY_AD_NETWORKS", adNetworks.c_str(), 1);
         engine::EngineConfig config;
         config.dataDir = data.Path().string();
         engine_ = std::make_unique<engine::Engine>(std::move(config));
@@ -62,6 +68,11 @@ public:
     long long StepUntilScene(const std::string& scene, long long maxFrames) {
         if (!StepUntil([&] { return ActiveScene() == scene; }, maxFrames)) return -1;
         return Frame();
+    }
+
+    ~GameLaunch() {
+        engine_.reset();
+        unsetenv("KESTRELBY_AD_NETWORKS");
     }
 
 private:
