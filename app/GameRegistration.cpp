@@ -6,6 +6,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/characters/CharacterTypes.h"
 #include "game/endings/EndingsTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/foundation/FoundationTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     engine::RegisterEngineTypes(registry);
     RegisterFoundationTypes(registry);
     RegisterFlowTypes(registry);
+    RegisterCharacterTypes(registry);
     RegisterScreensTypes(registry);
     RegisterServicesTypes(registry);
     Vantrix::RegisterVantrixTypes(registry);

@@ -27,6 +27,8 @@ public:
     // Designer values, read when the collider is built.
     Vector2 offset{};
     bool isTrigger = false;  // a trigger reports contacts and blocks nothing
+    // Against sliding along another collider; a body nobody drives comes to rest on the ground.
+    float friction = 0.4f;
 
     ~Collider2D() override;
 

@@ -36,8 +36,8 @@ void FixtureBuilder::Build(ColliderRecord& rec, const Collider2D& collider, cons
     BodyFrame frame(collider.GetGameObject(), frameObject);
     b2FixtureDef def;
     def.density = 1.0f;  // only the spread of mass; the body's `mass` sets the total
-    // No friction: a speed that code sets on a body walking on the ground is the speed it moves at.
-    def.friction = 0.0f;
+    // Box2D mixes the two colliders' values as the square root of their product.
+    def.friction = collider.friction;
     def.isSensor = collider.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
     for (const ColliderPiece& piece : collider.Pieces()) {

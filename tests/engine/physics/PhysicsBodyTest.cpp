@@ -168,11 +168,11 @@ TEST_F(PhysicsBody, SetVelocityIsExactAndKinematicIgnoresGravity) {
     EXPECT_EQ(rb.Velocity(), Vector2(0, 0));
 }
 
-TEST_F(PhysicsBody, WalkingSpeedHoldsOnTheGround) {
-    Make("Ground", {0, 0}, [](GameObject& g) { Box(g, {100, 1}); });
+TEST_F(PhysicsBody, WalkingSpeedHoldsOnFrictionlessGround) {
+    Make("Ground", {0, 0}, [](GameObject& g) { Box(g, {100, 1}).friction = 0; });
     GameObject& walker = Make("Walker", {0, 1.5f}, [](GameObject& g) {
         Body(g, BodyType::Dynamic, 1.0f).freezeRotation = true;
-        Box(g, {0.5f, 2});
+        Box(g, {0.5f, 2}).friction = 0;
     });
     auto& rb = *walker.GetComponent<Rigidbody2D>();
     engine.RunSeconds(1.0);  // settle on the ground
@@ -183,6 +183,31 @@ TEST_F(PhysicsBody, WalkingSpeedHoldsOnTheGround) {
     }
     EXPECT_NEAR(walker.GetTransform().Position().x - x, 3.0f, 1e-3f);  // 50 steps of 0.02 s
     EXPECT_NEAR(walker.GetTransform().Position().y, 1.5f, 0.02f);
+}
+
+// The default friction (0.4) costs a driven walker a little of its speed each step and brings an
+// undriven one to rest: it slows by friction x gravity, about 3.9 units/s each second.
+TEST_F(PhysicsBody, DefaultFrictionNearlyKeepsADrivenWalkAndStopsAnUndrivenSlide) {
+    Make("Ground", {0, 0}, [](GameObject& g) { Box(g, {100, 1}); });
+    GameObject& walker = Make("Walker", {0, 1.5f}, [](GameObject& g) {
+        Body(g, BodyType::Dynamic, 1.0f).freezeRotation = true;
+        Box(g, {0.5f, 2});
+    });
+    auto& rb = *walker.GetComponent<Rigidbody2D>();
+    engine.RunSeconds(1.0);
+    float x = walker.GetTransform().Position().x;
+    for (int frame = 0; frame < 60; ++frame) {
+        rb.SetVelocity({3, rb.Velocity().y});
+        engine.RunFrame();
+    }
+    float walked = walker.GetTransform().Position().x - x;
+    EXPECT_LT(walked, 3.0f);
+    EXPECT_GT(walked, 2.85f);
+    rb.SetVelocity({3, 0});
+    engine.RunSeconds(0.5);
+    EXPECT_NEAR(rb.Velocity().x, 3.0f - 0.5f * 0.4f * 9.81f, 0.15f);
+    engine.RunSeconds(1.0);
+    EXPECT_EQ(rb.Velocity().x, 0.0f);
 }
 
 TEST_F(PhysicsBody, TransformMovedByCodeMovesTheBody) {

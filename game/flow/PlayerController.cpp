@@ -1,0 +1,102 @@
+#include "game/flow/PlayerController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RunReport.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Joystick.h"
+#include "engine/physics/Physics2D.h"
+#include "game/characters/CharacterReports.h"
+#include "game/characters/combat/CharacterAttack.h"
+#include "game/characters/combat/CharacterKiss.h"
+#include "game/characters/kinds/CharacterHuman_Player.h"
+#include "game/characters/movement/CharacterMovementBase.h"
+#include "game/characters/movement/CharacterVisual.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/foundation/EventManager.h"
+
+namespace {
+
+// What a black-box check reads of the figure while a game scene runs.
+nlohmann::json PlayerSection() {
+    PlayerController* controller = PlayerController::Instance.Get();
+    if (!controller) return nullptr;
+    engine::Vector3 p = controller->GetTransform().Position();
+    auto* visual = controller->GetComponent<CharacterVisual>();
+    CharacterAttack* attack = controller->Attack();
+    CharacterHuman_Player* body = controller->Body();
+    return {{"position", {p.x, p.y}},
+            {"facing", visual && visual->IsFacingRight() ? "right" : "left"},
+            {"weapon", WeaponTypeName(attack ? attack->AttackType() : WeaponType::Hand)},
+            {"punched", body && body->ispunched}};
+}
+
+}  // namespace
+
+void PlayerController::Awake() {
+    Vantrix::Singleton<PlayerController>::Awake();
+    engine::RunReport::AddSection("player", &PlayerSection);
+}
+
+void PlayerController::Start() {
+    engine::Physics2D::IgnoreLayerCollision(6, 6);
+    engine::Physics2D::IgnoreLayerCollision(6, 8);
+}
+
+bool PlayerController::CanAct() const {
+    GamePlayManager* manager = GamePlayManager::Instance.Get();
+    return isActive && manager && manager->GamePlayState() == GamePlayState::InGamePlay;
+}
+
+void PlayerController::Update() {
+    GamePlayManager* manager = GamePlayManager::Instance.Get();
+    if (!manager || manager->GamePlayState() != GamePlayState::InGamePlay) return;
+    CharacterHuman_Player* body = characterHuman_Player.Get();
+    if (body && body->ispunched) return;
+    CharacterMovementBase* movement = characterMovementBase.Get();
+    if (!movement) return;
+    CharacterAttack* attack = characterAttack.Get();
+    CharacterKiss* kiss = characterKiss.Get();
+    if ((attack && attack->attackAnimPlaying) || (kiss && kiss->isKissing) || !isActive) {
+        movement->StopMovementAndAnim();
+        return;
+    }
+    engine::Joystick* stick = joystick.Get();
+    movement->Walk(stick ? stick->Direction() : engine::Vector2{});
+}
+
+void PlayerController::Hit() {
+    if (!CanAct()) return;
+    if (CharacterAttack* attack = characterAttack.Get()) attack->Attack();
+}
+
+void PlayerController::Kiss() {
+    if (!CanAct()) return;
+    if (CharacterKiss* kiss = characterKiss.Get()) kiss->DoKiss();
+}
+
+void PlayerController::Radar() {
+    if (!CanAct()) return;
+    isActive = false;
+    CharacterReports::Send(TrackingValueKey::UseNuclearBomb, 1);
+}
+
+void PlayerController::SetCharacterActive(bool _isActive) {
+    isActive = _isActive;
+    if (CharacterVisual* visual = characterVisual.Get()) visual->CharacterVisiable(_isActive);
+    if (CharacterMovementBase* movement = characterMovementBase.Get()) movement->StopMovementAndAnim();
+}
+
+void PlayerController::Collect(ObjectToolType objectToolType) {
+    switch (objectToolType) {
+        case ObjectToolType::Baseball: UseWeapon(WeaponType::BaseballBat); break;
+        case ObjectToolType::Gun: UseWeapon(WeaponType::Gun); break;
+        case ObjectToolType::Rada: EventManager::OnCollectRadar->Invoke(); break;
+    }
+}
+
+void PlayerController::UseWeapon(WeaponType weaponType) {
+    if (CharacterAttack* attack = characterAttack.Get()) attack->SetAttackType(weaponType);
+    OnPlayerUseWeapon->Invoke(weaponType);
+}

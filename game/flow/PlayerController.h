@@ -1,0 +1,58 @@
+#pragma once
+// Turns the player's input into the actions of the player's figure: the joystick walks it, the
+// action buttons attack, kiss and drop the bomb, and pick-ups hand it weapons and the radar. Every
+// action waits for the game to be in play.
+#include "engine/core/Multicast.h"
+#include "engine/core/Object.h"
+#include "engine/core/ProcessState.h"
+#include "game/characters/ICollect.h"
+#include "game/characters/combat/WeaponType.h"
+#include "game/foundation/Singleton.h"
+
+namespace engine {
+class Joystick;
+class TypeRegistry;
+}  // namespace engine
+namespace game {
+void RegisterCharacterTypes(engine::TypeRegistry& registry);
+}
+class CharacterMovementBase;
+class CharacterAttack;
+class CharacterKiss;
+class CharacterVisual;
+class CharacterHuman_Player;
+
+class PlayerController final : public Vantrix::Singleton<PlayerController>, public ICollect {
+public:
+    static inline engine::ProcessLocal<engine::Multicast<WeaponType>> OnPlayerUseWeapon{
+        engine::Multicast<WeaponType>([](WeaponType) {})};
+
+    bool isActive = true;
+
+    void Hit();
+    void Kiss();
+    void Radar();
+    void SetCharacterActive(bool _isActive);
+    void Collect(ObjectToolType objectToolType) override;
+
+    CharacterAttack* Attack() const { return characterAttack.Get(); }
+    CharacterHuman_Player* Body() const { return characterHuman_Player.Get(); }
+
+    void Awake() override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    friend void game::RegisterCharacterTypes(engine::TypeRegistry& registry);
+    bool CanAct() const;
+    void UseWeapon(WeaponType weaponType);
+
+    engine::Ref<CharacterMovementBase> characterMovementBase;
+    engine::Ref<CharacterAttack> characterAttack;
+    engine::Ref<CharacterKiss> characterKiss;
+    engine::Ref<CharacterVisual> characterVisual;
+    engine::Ref<CharacterHuman_Player> characterHuman_Player;
+    engine::Ref<engine::Joystick> joystick;
+};
