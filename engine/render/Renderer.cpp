@@ -22,7 +22,10 @@ FramePixels::Pixel FramePixels::At(int x, int y) const {
 Renderer::Renderer(Engine& engine)
     : engine_(engine), queue_(std::make_unique<RenderQueue>()), batch_(std::make_unique<SpriteBatch>()) {
     Build();
-    hookId_ = engine_.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+    hookId_ = engine_.AddPhaseHook(FramePhase::Render, [this] {
+        // Headless frames only simulate: nobody sees them unless they are captured.
+        if (!offscreen_ || drawEveryFrame_) RenderFrame();
+    });
 }
 
 Renderer::~Renderer() {
@@ -34,31 +37,100 @@ Renderer& Renderer::Current() {
     return Engine::Current().Service<Renderer>();
 }
 
+namespace {
+
+bool WantsGl(const std::string& name) { return name == "opengl" || name == "opengles2"; }
+
+// The index of SDL's render driver of that name, or -1.
+int DriverIndex(const std::string& name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && name == info.name) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool Renderer::BuildForWindow(SDL_Window* window) {
+    const std::string& wanted = engine_.Config().renderer;
+    if (!wanted.empty()) {
+        int index = DriverIndex(wanted);
+        if (index >= 0) renderer_ = SDL_CreateRenderer(window, index, 0);
+        if (!renderer_)
+            Debug::LogError("no " + wanted + " renderer for the window, taking the best available: " +
+                            (index < 0 ? std::string("not built into SDL") : std::string(SDL_GetError())));
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Debug::LogError(std::string("no renderer for the window, drawing offscreen: ") + SDL_GetError());
+        return false;
+    }
+    window_ = window;
+    return true;
+}
+
+// A hidden window of SDL's offscreen video driver, which gives OpenGL through EGL (Mesa's software
+// GL where there is no graphics card). False, with the reason logged, where that cannot be had.
+bool Renderer::BuildOffscreenGl() {
+    const std::string& wanted = engine_.Config().renderer;
+    auto fail = [&](const std::string& why) {
+        Debug::LogError("no offscreen " + wanted + " renderer, drawing in software: " + why);
+        if (glWindow_) SDL_DestroyWindow(glWindow_);
+        glWindow_ = nullptr;
+        if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ownsVideo_ = false;
+        return false;
+    };
+    if (ownsVideo_) {
+        // Rebuilt at another size: the driver is still up.
+    } else if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::string(driver) != "offscreen")
+            return fail(std::string("video already runs on the ") + (driver ? driver : "unknown") + " driver");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+    } else {
+        // Over SDL_VIDEODRIVER too: a headless run never opens a display.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (started != 0) return fail(SDL_GetError());
+    }
+    ownsVideo_ = true;
+    glWindow_ = SDL_CreateWindow("offscreen", 0, 0, offscreenWidth_, offscreenHeight_,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!glWindow_) return fail(SDL_GetError());
+    int index = DriverIndex(wanted);
+    if (index < 0) return fail("not built into SDL");
+    renderer_ = SDL_CreateRenderer(glWindow_, index, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) return fail(SDL_GetError());
+    return true;
+}
+
+void Renderer::BuildOffscreenSoftware() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, offscreenWidth_, offscreenHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) throw std::runtime_error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        throw std::runtime_error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
+    }
+}
+
 void Renderer::Build() {
     Window* window = engine_.Headless() ? nullptr : Window::Current();
-    if (window) {
-        renderer_ = SDL_CreateRenderer(window->Native(), -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window->Native(), -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_)
-            window_ = window->Native();
-        else
-            Debug::LogError(std::string("no renderer for the window, drawing offscreen: ") + SDL_GetError());
-    }
-    if (!renderer_) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, offscreenWidth_, offscreenHeight_, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
-        if (!surface_)
-            throw std::runtime_error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        if (!renderer_) {
-            SDL_FreeSurface(surface_);
-            surface_ = nullptr;
-            throw std::runtime_error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
-        }
+    if (!window || !BuildForWindow(window->Native())) {
+        offscreen_ = true;
+        if (!WantsGl(engine_.Config().renderer) || !BuildOffscreenGl()) BuildOffscreenSoftware();
     }
     SDL_RendererInfo info{};
-    software_ =
-        surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    std::string name = known && info.name ? info.name : "unknown";
+    software_ = surface_ || (known && (info.flags & SDL_RENDERER_SOFTWARE));
+    if (name != name_) Debug::Log("renderer: " + name + (offscreen_ ? " (offscreen)" : ""));
+    name_ = name;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -71,21 +143,28 @@ void Renderer::Build() {
 // A window renderer goes with its window; after that nothing may be drawn through it.
 bool Renderer::Usable() const {
     if (!renderer_) return false;
-    if (surface_) return true;
+    if (offscreen_) return true;
     Window* w = Window::Current();
     return w && w->Native() == window_;
 }
 
-void Renderer::Teardown() {
+void Renderer::Teardown(bool keepVideo) {
     alive_.reset();  // textures of this renderer go with it; their handles must not free them again
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
+    if (glWindow_) SDL_DestroyWindow(glWindow_);
+    glWindow_ = nullptr;
+    if (ownsVideo_ && !keepVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ownsVideo_ = false;
+    }
 }
 
 SDL_Point Renderer::OutputSize() const {
     if (surface_) return {surface_->w, surface_->h};
+    if (glWindow_) return {offscreenWidth_, offscreenHeight_};
     SDL_Point size{0, 0};
     if (Usable()) SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     return size;
@@ -93,22 +172,21 @@ SDL_Point Renderer::OutputSize() const {
 
 void Renderer::SetOutputSize(int width, int height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("the output size must be positive");
-    if (!surface_) {
+    if (!offscreen_) {
         Debug::LogWarning("the output size of a window follows the window");
         return;
     }
-    if (width == surface_->w && height == surface_->h) return;
+    if (width == offscreenWidth_ && height == offscreenHeight_ && renderer_) return;
     offscreenWidth_ = width;
     offscreenHeight_ = height;
-    Teardown();
+    Teardown(true);
     Build();
 }
 
 TextureHandle Renderer::CreateTexture(int width, int height, const std::uint8_t* rgba, int pitch,
-                                      bool smooth) {
+                                      bool smooth, std::uint32_t format) {
     if (!Usable() || width <= 0 || height <= 0) return {};
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         Debug::LogError(std::string("cannot create a texture: ") + SDL_GetError());
         return {};
@@ -207,14 +285,14 @@ void Renderer::DrawOverlayPasses() {
 void Renderer::RenderFrame() {
     if (!Usable()) return;
     DrawScene();
-    if (!surface_) SDL_RenderPresent(renderer_);
+    if (!offscreen_) SDL_RenderPresent(renderer_);
     ++framesDrawn_;
 }
 
 FramePixels Renderer::GrabFrame() {
     FramePixels frame;
     if (!Usable()) return frame;
-    if (!surface_) DrawScene();
+    DrawScene();
     SDL_Point size = OutputSize();
     frame.width = size.x;
     frame.height = size.y;

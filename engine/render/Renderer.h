@@ -1,7 +1,9 @@
 #pragma once
-// The drawing service: an SDL renderer on the window, or headless a software renderer on an
-// offscreen surface. Each frame's render phase clears to the main camera's background, draws the
-// world's sprite renderers (and particles) in sorting order, then the screen-space overlay passes.
+// The drawing service: an SDL renderer on the window, or headless a renderer on an offscreen target
+// (SDL's software renderer on a surface, or an OpenGL one on SDL's offscreen video driver when asked
+// for). A drawn frame clears to the main camera's background, draws the world's sprite renderers
+// (and particles) in sorting order, then the screen-space overlay passes. A window draws every
+// frame; headless runs only simulate, and a frame is drawn when it is captured (GrabFrame).
 #include <SDL.h>
 
 #include <cstdint>
@@ -45,7 +47,12 @@ public:
     static Renderer& Current();
 
     SDL_Renderer* Native() const { return renderer_; }
-    bool Offscreen() const { return surface_ != nullptr; }
+    // True when drawing into an offscreen target rather than a window.
+    bool Offscreen() const { return offscreen_; }
+    // SDL's name of the renderer in use ("software", "opengl", "opengles2"...).
+    const std::string& Name() const { return name_; }
+    // True when the renderer draws in software (SDL's own rasteriser).
+    bool Software() const { return software_; }
     // The drawable size in pixels (the window's, which follows resizes; or the offscreen surface's).
     SDL_Point OutputSize() const;
     int Width() const { return OutputSize().x; }
@@ -58,8 +65,9 @@ public:
 
     // A static RGBA texture (bytes r, g, b, a per pixel) with alpha blending. pitch 0 = width * 4.
     // Empty handle (and a logged error) on failure. `smooth` picks linear over nearest filtering.
+    // `format` names another SDL layout of the same 4-byte pixels (the output's own copies fastest).
     TextureHandle CreateTexture(int width, int height, const std::uint8_t* rgba, int pitch = 0,
-                                bool smooth = true);
+                                bool smooth = true, std::uint32_t format = SDL_PIXELFORMAT_RGBA32);
 
     // Screen-space passes drawn after the world, lowest sortingOrder first, equal orders in the order
     // they were added. The draw call gets the SDL renderer; it must leave no clip rectangle, target
@@ -73,10 +81,14 @@ public:
     void SetSortingLayers(std::vector<std::string> namesBackToFront);
     int SortingLayerIndex(const std::string& name) const;
 
-    // Draws one frame now (the render phase calls this). Presents it in a window.
+    // Draws one frame now and presents it in a window. The render phase calls this in a window,
+    // and headless only while SetDrawEveryFrame is on.
     void RenderFrame();
-    // The last frame's pixels. In a window the current state is drawn again into the back buffer
-    // and read before it is shown, since a presented buffer cannot be read back.
+    // Headless: draw in every frame's render phase too (benchmarks and tests of drawing cost).
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    bool DrawEveryFrame() const { return drawEveryFrame_; }
+    // The current frame's pixels: the current state is drawn and read back (in a window into the
+    // back buffer, before it is shown, since a presented buffer cannot be read back).
     FramePixels GrabFrame();
     // Writes the last frame as an 8-bit RGBA PNG. False (and a logged error) when it cannot.
     bool SaveScreenshot(const std::string& path);
@@ -86,7 +98,10 @@ public:
 
 private:
     void Build();
-    void Teardown();
+    bool BuildForWindow(SDL_Window* window);
+    bool BuildOffscreenGl();
+    void BuildOffscreenSoftware();
+    void Teardown(bool keepVideo = false);
     void DrawScene();
     void DrawOverlayPasses();
 
@@ -94,9 +109,12 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool Usable() const;
 
-    SDL_Window* window_ = nullptr;    // the window drawn into, if any
-    SDL_Surface* surface_ = nullptr;  // headless target
-    bool software_ = false;
+    SDL_Window* window_ = nullptr;     // the application's window drawn into, if any
+    SDL_Surface* surface_ = nullptr;   // headless software target
+    SDL_Window* glWindow_ = nullptr;   // headless OpenGL target: a hidden window of the offscreen driver
+    bool ownsVideo_ = false;           // the video subsystem was started for glWindow_
+    bool offscreen_ = false, software_ = false, drawEveryFrame_ = false;
+    std::string name_;
     int offscreenWidth_ = 1280, offscreenHeight_ = 720;
     std::uint64_t generation_ = 0;
     std::shared_ptr<int> alive_;  // expires when the SDL renderer goes; texture handles watch it

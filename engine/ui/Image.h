@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/render/Material.h"
+#include "engine/render/ScaledTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
@@ -41,6 +42,9 @@ public:
     static std::shared_ptr<Material> DefaultMaterial();
 
     void Paint(const UiPaintContext& context) override;
+
+private:
+    ScaledTexture scaled_;  // the picture at its drawn size, for the software renderer
 };
 
 }  // namespace engine
