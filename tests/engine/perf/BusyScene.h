@@ -40,7 +40,9 @@ inline std::shared_ptr<engine::Sprite> BlockSprite(int width, int height, engine
     auto texture = std::make_shared<engine::Texture2D>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            // An outline a few texels wide, so every renderer's sampling shows it.
+            constexpr int kOutline = 3;
+            bool edge = x < kOutline || y < kOutline || x >= width - kOutline || y >= height - kOutline;
             texture->SetPixel(x, y, edge ? engine::Color{0, 0, 0, 1} : color);
         }
     texture->Apply();
