@@ -14,7 +14,7 @@ namespace {
 // the next one. Clamped to the part's edge texels, as a GPU samples a texture clamped to its edge.
 struct Tap {
     int i0, i1;
-    float w;
+    std::uint32_t w;  // of i1, in 256ths
 };
 
 void Taps(int from, int count, int size, bool smooth, std::vector<Tap>& out) {
@@ -25,20 +25,20 @@ void Taps(int from, int count, int size, bool smooth, std::vector<Tap>& out) {
         Tap& t = out[static_cast<size_t>(x)];
         if (!smooth) {
             int i = std::min(count - 1, static_cast<int>(u));
-            t = {from + i, from + i, 0};
+            t = {from + i, from + i, 0u};
             continue;
         }
         float p = u - 0.5f;
         int i = static_cast<int>(std::floor(p));
-        float w = p - static_cast<float>(i);
+        auto w = static_cast<std::uint32_t>(std::lround((p - static_cast<float>(i)) * 256.0f));
         int a = std::clamp(i, 0, count - 1), b = std::clamp(i + 1, 0, count - 1);
-        t = {from + a, from + b, w};
+        t = {from + a, from + b, std::min(w, 256u)};
     }
 }
 
 }  // namespace
 
-SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int width, int height) {
+SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int width, int height, SDL_Color tint) {
     if (width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return nullptr;
     if (part.x < 0 || part.y < 0 || part.x + part.w > source.Width() || part.y + part.h > source.Height())
         return nullptr;
@@ -46,7 +46,7 @@ SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int wid
     bool smooth = source.filterMode == FilterMode::Bilinear;
     bool same = handle_ && source_ == &source && sourceVersion_ == source.Version() &&
                 generation_ == renderer.Generation() && SDL_RectEquals(&part_, &part) && width_ == width &&
-                height_ == height && smooth_ == smooth;
+                height_ == height && smooth_ == smooth && tint_.r == tint.r && tint_.g == tint.g && tint_.b == tint.b;
     if (same) return handle_.get();
 
     static thread_local std::vector<Tap> across, down;
@@ -58,6 +58,7 @@ SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int wid
     static thread_local std::vector<std::uint32_t> pixels;
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     bool opaque = true;
+    const std::uint32_t tints[3] = {tint.r, tint.g, tint.b};
     std::uint32_t* out = pixels.data();
     for (const Tap& ty : down) {
         const std::uint8_t* row0 = src.data() + static_cast<size_t>(ty.i0) * stride;
@@ -69,10 +70,11 @@ SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int wid
             const std::uint8_t* p11 = row1 + static_cast<size_t>(tx.i1) * 4;
             std::uint32_t v[4];
             for (int c = 0; c < 4; ++c) {
-                float top = p00[c] + (p01[c] - p00[c]) * tx.w;
-                float bottom = p10[c] + (p11[c] - p10[c]) * tx.w;
-                v[c] = static_cast<std::uint32_t>(top + (bottom - top) * ty.w + 0.5f);
+                std::uint32_t top = p00[c] * (256 - tx.w) + p01[c] * tx.w;
+                std::uint32_t bottom = p10[c] * (256 - tx.w) + p11[c] * tx.w;
+                v[c] = (top * (256 - ty.w) + bottom * ty.w + 32768) >> 16;
             }
+            for (int c = 0; c < 3; ++c) v[c] = (v[c] * tints[c] + 127) / 255;
             opaque = opaque && v[3] == 255;
             *out++ = (v[3] << 24) | (v[0] << 16) | (v[1] << 8) | v[2];  // ARGB, the offscreen surface's own
         }
@@ -87,6 +89,7 @@ SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int wid
     height_ = height;
     smooth_ = smooth;
     opaque_ = opaque;
+    tint_ = tint;
     return handle_.get();
 }
 

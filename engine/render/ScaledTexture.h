@@ -15,9 +15,12 @@ class Texture2D;
 
 class ScaledTexture {
 public:
-    // `part` is in the source's pixels, rows from the top; width and height are the copy's size.
-    // Null when there is nothing to draw or the texture cannot be made.
-    SDL_Texture* Get(Texture2D& source, const SDL_Rect& part, int width, int height);
+    // `part` is in the source's pixels, rows from the top; width and height are the copy's size;
+    // the copy's colours are multiplied by the tint's (its alpha is not used): a software blit
+    // that tints as it copies is several times slower. Null when there is nothing to draw or the
+    // texture cannot be made.
+    SDL_Texture* Get(Texture2D& source, const SDL_Rect& part, int width, int height,
+                     SDL_Color tint = {255, 255, 255, 255});
     // True when the last copy made is fully opaque.
     bool Opaque() const { return opaque_; }
 
@@ -28,6 +31,7 @@ private:
     SDL_Rect part_{0, 0, 0, 0};
     int width_ = 0, height_ = 0;
     bool smooth_ = true, opaque_ = false;
+    SDL_Color tint_{255, 255, 255, 255};
 };
 
 }  // namespace engine

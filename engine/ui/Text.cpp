@@ -91,23 +91,35 @@ void Text::Paint(const UiPaintContext& context) {
     float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockHeight) / 2 : r.y + blockHeight;
 
     TextCache& cache = TextCache::Current();
-    std::uint64_t generation = Renderer::Current().Generation();
+    Renderer& renderer = Renderer::Current();
+    std::uint64_t generation = renderer.Generation();
+    // Software blits run several times slower with colour modulation: there the colour goes into
+    // the glyphs (a new texture when it changes) and only a fading alpha is modulated.
+    SDL_Color baked{255, 255, 255, 255};
+    Color drawn = c;
+    if (context.Software()) {
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+        baked = {byte(c.r), byte(c.g), byte(c.b), 255};
+        drawn = {1, 1, 1, c.a};
+    }
     for (size_t i = 0; i < lines.size(); ++i, top -= lineStep) {
         Line& line = lines[i];
         if (line.text.empty()) continue;
-        if (!line.texture || line.generation != generation) {
-            const TextCache::Line* rendered = cache.RenderLine(font, pixelSize, line.text);
+        bool sameColour = line.baked.r == baked.r && line.baked.g == baked.g && line.baked.b == baked.b;
+        if (!line.texture || line.generation != generation || !sameColour) {
+            const TextCache::Line* rendered = cache.RenderLine(font, pixelSize, line.text, baked);
             if (!rendered) continue;
             line.texture = rendered->texture;
             line.width = rendered->width;
             line.height = rendered->height;
             line.generation = rendered->generation;
+            line.baked = baked;
         }
         float w = static_cast<float>(line.width) / ppu.x, h = static_cast<float>(line.height) / ppu.y;
         float left = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.xMax() - w;
         // Rendered at the drawn size: copied pixel for pixel where the element is upright.
-        if (!context.DrawPixelExact(line.texture.get(), line.width, line.height, {left, top}, c))
-            context.DrawRect(line.texture.get(), {left, top - h, w, h}, {0, 0}, {1, 1}, c);
+        if (!context.DrawPixelExact(line.texture.get(), line.width, line.height, {left, top}, drawn))
+            context.DrawRect(line.texture.get(), {left, top - h, w, h}, {0, 0}, {1, 1}, drawn);
     }
 }
 

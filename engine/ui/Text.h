@@ -46,6 +46,7 @@ private:
         TextureHandle texture;
         int width = 0, height = 0;
         std::uint64_t generation = 0;
+        SDL_Color baked{255, 255, 255, 255};  // the colour rendered into the texture
     };
     struct Layout {
         bool valid = false;

@@ -153,7 +153,9 @@ bool UiPaintContext::DrawImage(Texture2D& texture, const SDL_Rect& part, const R
         ForEachClip(side, [&] { Copy(renderer_, native, part, dst, c, texture.Opaque()); });
         return true;
     }
-    SDL_Texture* copy = scaled.Get(texture, part, w, h);
+    // The colour goes into the scaled copy; only a fading alpha is modulated.
+    SDL_Texture* copy = scaled.Get(texture, part, w, h, c);
+    c = {255, 255, 255, c.a};
     if (!copy) return true;
     int c0 = static_cast<int>(std::lround(fromX * static_cast<float>(w)));
     int c1 = static_cast<int>(std::lround(toX * static_cast<float>(w)));

@@ -30,6 +30,8 @@ public:
 
     const CanvasNode& Node() const { return node_; }
     SDL_Renderer* Renderer() const { return renderer_; }
+    // True on SDL's software renderer, where scaling, blending and tinting cost per pixel.
+    bool Software() const { return software_; }
     // Screen pixels per local unit along x and y (canvas scale times the element's scales).
     Vector2 PixelsPerUnit() const;
 

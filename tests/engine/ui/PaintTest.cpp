@@ -130,9 +130,15 @@ TEST_F(UiPaint, TextIsDrawnInsideItsRectangleByItsAlignment) {
 
     size_t cached = TextCache::Current().CachedLines();
     text.SetAlignment(TextAlignment::LowerRight);
-    text.color = kBlue;
     f = Frame();
     EXPECT_EQ(TextCache::Current().CachedLines(), cached);  // same line, same size: drawn from the cache
+    text.color = kBlue;
+    f = Frame();
+    // The software renderer draws the line rendered in its colour (tinting blits are slow there),
+    // once; a GPU tints the same white line.
+    EXPECT_EQ(TextCache::Current().CachedLines(), cached + (Renderer::Current().Software() ? 1 : 0));
+    f = Frame();
+    EXPECT_EQ(TextCache::Current().CachedLines(), cached + (Renderer::Current().Software() ? 1 : 0));
     EXPECT_EQ(Lit(f, 10, 10, 100, 90), 0);
     EXPECT_GT(Lit(f, 130, 50, 190, 90), 50);
     EXPECT_EQ(Lit(f, 10, 10, 190, 45), 0);  // the upper half stays empty
