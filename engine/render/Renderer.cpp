@@ -200,10 +200,11 @@ TextureHandle Renderer::CreateTexture(int width, int height, const std::uint8_t*
     });
 }
 
-int Renderer::AddOverlayPass(int sortingOrder, std::function<void(SDL_Renderer*)> draw) {
+int Renderer::AddOverlayPass(int sortingOrder, std::function<void(SDL_Renderer*)> draw,
+                             std::function<bool()> coversScreen) {
     int id = nextPassId_++;
     (drawingPasses_ ? pendingPasses_ : passes_)
-        .push_back(Pass{id, sortingOrder, nextSeq_++, std::move(draw), false});
+        .push_back(Pass{id, sortingOrder, nextSeq_++, std::move(draw), false, std::move(coversScreen)});
     passesSorted_ = false;
     return id;
 }
@@ -247,22 +248,41 @@ void Renderer::DrawScene() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
-    if (camera) {
-        queue_->Collect(engine_.Scenes(), *this);
+    if (camera) queue_->Collect(engine_.Scenes(), *this);
+    // A full-screen opaque picture under everything (a loading screen) paints every pixel anyway.
+    bool world = camera && queue_->Count() > 0;
+    if (world || !FirstPassCoversScreen()) SDL_RenderClear(renderer_);
+    if (world) {
         batch_->Begin(renderer_, camera->WorldToPixels(), software_);
         queue_->Draw(*batch_);
     }
     DrawOverlayPasses();
 }
 
-void Renderer::DrawOverlayPasses() {
-    if (!passesSorted_) {
-        std::sort(passes_.begin(), passes_.end(), [](const Pass& x, const Pass& y) {
-            return x.order != y.order ? x.order < y.order : x.seq < y.seq;
-        });
-        passesSorted_ = true;
+void Renderer::SortPasses() {
+    if (passesSorted_) return;
+    std::sort(passes_.begin(), passes_.end(), [](const Pass& x, const Pass& y) {
+        return x.order != y.order ? x.order < y.order : x.seq < y.seq;
+    });
+    passesSorted_ = true;
+}
+
+bool Renderer::FirstPassCoversScreen() {
+    SortPasses();
+    for (auto& pass : passes_) {
+        if (pass.removed) continue;
+        try {
+            return pass.covers && pass.covers();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("overlay pass failed: ") + e.what());
+            return false;
+        }
     }
+    return false;
+}
+
+void Renderer::DrawOverlayPasses() {
+    SortPasses();
     // A pass may add or remove passes: additions wait for the next frame, removals take effect now.
     drawingPasses_ = true;
     for (auto& pass : passes_) {

@@ -71,8 +71,11 @@ public:
 
     // Screen-space passes drawn after the world, lowest sortingOrder first, equal orders in the order
     // they were added. The draw call gets the SDL renderer; it must leave no clip rectangle, target
-    // or draw colour it relies on being kept. Returns an id for RemoveOverlayPass.
-    int AddOverlayPass(int sortingOrder, std::function<void(SDL_Renderer*)> draw);
+    // or draw colour it relies on being kept. Returns an id for RemoveOverlayPass. `coversScreen`,
+    // when given, tells whether the pass's first drawing paints every pixel opaquely: when the
+    // first pass of a frame without world does, the frame is not cleared first.
+    int AddOverlayPass(int sortingOrder, std::function<void(SDL_Renderer*)> draw,
+                       std::function<bool()> coversScreen = {});
     void RemoveOverlayPass(int id);
     void SetOverlayPassOrder(int id, int sortingOrder);
 
@@ -104,6 +107,8 @@ private:
     void Teardown(bool keepVideo = false);
     void DrawScene();
     void DrawOverlayPasses();
+    void SortPasses();
+    bool FirstPassCoversScreen();
 
     Engine& engine_;
     SDL_Renderer* renderer_ = nullptr;
@@ -126,6 +131,7 @@ private:
         long long seq;
         std::function<void(SDL_Renderer*)> draw;
         bool removed;
+        std::function<bool()> covers;
     };
     std::vector<Pass> passes_;
     std::vector<Pass> pendingPasses_;  // added while the passes were drawing

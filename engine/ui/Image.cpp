@@ -77,6 +77,18 @@ std::shared_ptr<Material> Image::DefaultMaterial() {
 
 std::shared_ptr<Material> Image::MaterialForRendering() const { return material ? material : DefaultMaterial(); }
 
+bool Image::PaintsScreenOpaquely(const UiPaintContext& context) const {
+    if (fillMethod != FillMethod::None) return false;
+    std::shared_ptr<Material> m = MaterialForRendering();
+    Color c = DrawColor(context.Node().alpha);
+    if (m) c = c * m->GetColor();
+    if (c.a < 1 || (m && m->GetInt("_StencilComp") == kStencilNotEqual)) return false;
+    Texture2D* image = sprite ? sprite->Texture().get() : texture.get();
+    if (!image || !image->Opaque()) return false;
+    if (sprite && WholePixels(sprite->TextureRect(), image->Height()).w <= 0) return false;
+    return context.CoversScreen(context.Node().frame.rect);
+}
+
 void Image::Paint(const UiPaintContext& context) {
     std::shared_ptr<Material> m = MaterialForRendering();
     Color c = DrawColor(context.Node().alpha);

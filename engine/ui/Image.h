@@ -42,6 +42,8 @@ public:
     static std::shared_ptr<Material> DefaultMaterial();
 
     void Paint(const UiPaintContext& context) override;
+    // True when Paint would paint every pixel of the screen with opaque colour.
+    bool PaintsScreenOpaquely(const UiPaintContext& context) const;
 
 private:
     ScaledTexture scaled_;  // the picture at its drawn size, for the software renderer

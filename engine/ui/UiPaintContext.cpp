@@ -119,6 +119,14 @@ bool UiPaintContext::UprightPixels(const Rect& local, SDL_FRect& out) const {
     return true;
 }
 
+bool UiPaintContext::CoversScreen(const Rect& local) const {
+    SDL_FRect f;
+    if (!node_.masks->empty() || !UprightPixels(local, f)) return false;
+    // Rounded as DrawImage rounds its edges.
+    return std::lround(f.x) <= 0 && std::lround(f.y) <= 0 && std::lround(f.x + f.w) >= std::lround(screenSize_.x) &&
+           std::lround(f.y + f.h) >= std::lround(screenSize_.y);
+}
+
 bool UiPaintContext::DrawPixelExact(SDL_Texture* texture, int width, int height, Vector2 localTopLeft, Color color,
                                     MaskSide side) const {
     const Matrix2x3& m = node_.frame.toScreen;

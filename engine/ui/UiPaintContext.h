@@ -52,6 +52,9 @@ public:
     bool DrawImage(Texture2D& texture, const SDL_Rect& part, const Rect& local, float fromX, float toX, Color color,
                    MaskSide side, ScaledTexture& scaled) const;
 
+    // True when the local rectangle, drawn upright and unclipped, covers every pixel of the screen.
+    bool CoversScreen(const Rect& local) const;
+
 private:
     SDL_Rect PixelBounds(const RectTransform::Frame& frame) const;
     // The clip rectangles to draw through for the side; false when nothing is visible.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -261,4 +263,48 @@ TEST_F(UiPaint, APressedButtonLooksDarker) {
     EXPECT_NEAR(p.r, 199, 1);
     EventSystem::Current().PointerUp(1, {100, 50});
     EXPECT_EQ(Frame().At(100, 50), (Pixel{255, 255, 255, 255}));
+}
+
+// A full-screen opaque picture under everything spares the frame's clear; anything less must not
+// show what the frame before left.
+TEST_F(UiPaint, AFullScreenPictureSparesTheClearOnlyWhenItCoversEverything) {
+    auto picture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, kRed);
+    picture->Apply();
+    auto& back = MakeElement("Back", *canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Image& image = back.AddComponent<Image>();
+    image.texture = picture;
+    FramePixels f = Frame();
+    EXPECT_EQ(Lit(f, 0, 0, 200, 100), 200 * 100);
+    EXPECT_EQ(f.At(0, 0), kRedPx);
+    EXPECT_EQ(f.At(199, 99), kRedPx);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Pixel corner;  // at (1, 1)
+    };
+    const Case cases[] = {
+        {"half transparent", [&] { image.color = {1, 1, 1, 0.5f}; }, {128, 0, 0, 255}},
+        {"smaller than the screen", [&] { back.GetComponent<RectTransform>()->sizeDelta = {-20, -20}; }, kBlackPx},
+        {"a see-through pixel", [&] {
+             picture->SetPixel(0, 3, Color::Clear());
+             picture->Apply();
+         }, kBlackPx},
+        {"turned", [&] { back.GetTransform().SetLocalEulerAngles({0, 0, 10}); }, kBlackPx},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        image.color = Color::White();
+        back.GetComponent<RectTransform>()->sizeDelta = {0, 0};
+        back.GetTransform().SetLocalEulerAngles({0, 0, 0});
+        picture->SetPixel(0, 3, kRed);
+        picture->Apply();
+        EXPECT_EQ(Frame().At(1, 1), kRedPx);
+        c.change();
+        Pixel p = Frame().At(1, 1);
+        EXPECT_NEAR(p.r, c.corner.r, 2);
+        EXPECT_EQ(p.g, c.corner.g);
+    }
 }
