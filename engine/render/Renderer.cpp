@@ -251,12 +251,52 @@ void Renderer::DrawScene() {
     if (camera) queue_->Collect(engine_.Scenes(), *this);
     // A full-screen opaque picture under everything (a loading screen) paints every pixel anyway.
     bool world = camera && queue_->Count() > 0;
-    if (world || !FirstPassCoversScreen()) SDL_RenderClear(renderer_);
+    bool covered = !world && FirstPassCoversScreen();
+    if (!covered) SDL_RenderClear(renderer_);
+    // Only the offscreen surface surely keeps its pixels, and only canvases report what they draw.
+    coverPending_ = covered && surface_ &&
+                    std::all_of(passes_.begin(), passes_.end(), [](const Pass& p) { return p.removed || p.covers; });
+    if (!coverPending_) lastTracked_ = false;
+    tracking_ = false;
     if (world) {
         batch_->Begin(renderer_, camera->WorldToPixels(), software_);
         queue_->Draw(*batch_);
     }
     DrawOverlayPasses();
+    // Tracked when the cover was drawn this frame; otherwise the next cover is painted whole.
+    lastTracked_ = tracking_;
+    tracking_ = coverPending_ = false;
+    std::swap(drawnOverLast_, drawnOver_);
+}
+
+bool Renderer::TakeCover(const void* key, const SDL_Rect& where, std::vector<SDL_Rect>& restore) {
+    restore.clear();
+    if (!coverPending_) return false;
+    coverPending_ = false;
+    bool same = lastTracked_ && key == coverKey_ && coverGeneration_ == generation_ &&
+                SDL_RectEquals(&where, &coverRect_);
+    if (same) restore = drawnOverLast_;
+    coverKey_ = key;
+    coverRect_ = where;
+    coverGeneration_ = generation_;
+    drawnOver_.clear();
+    tracking_ = true;
+    return true;
+}
+
+void Renderer::NoteDrawn(const SDL_Rect& pixels) {
+    coverPending_ = false;  // something else came first: the frame is not tracked
+    if (!tracking_ || pixels.w <= 0 || pixels.h <= 0) return;
+    // A busy screen merges into one rectangle rather than growing the list.
+    constexpr size_t kMostRects = 64;
+    if (drawnOver_.size() < kMostRects) {
+        drawnOver_.push_back(pixels);
+        return;
+    }
+    SDL_Rect all = drawnOver_.front();
+    for (const SDL_Rect& r : drawnOver_) SDL_UnionRect(&all, &r, &all);
+    SDL_UnionRect(&all, &pixels, &all);
+    drawnOver_.assign(1, all);
 }
 
 void Renderer::SortPasses() {

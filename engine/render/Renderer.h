@@ -99,6 +99,16 @@ public:
     // Frames drawn since the renderer was made.
     long long FramesDrawn() const { return framesDrawn_; }
 
+    // Repaint tracking for a frame that starts with a full-screen opaque picture (see
+    // AddOverlayPass's coversScreen), on the offscreen software target whose pixels stay from one
+    // frame to the next: when the same picture comes again at the same place, only what the frame
+    // before drew over it needs the picture again. The interface's drawing reports through these.
+    // TakeCover: true for the first drawing of such a frame (the picture); `key` names it, and
+    // `restore` receives the rectangles to repaint, or is left empty to repaint it whole.
+    bool TakeCover(const void* key, const SDL_Rect& where, std::vector<SDL_Rect>& restore);
+    // A drawing over the picture, within these pixels.
+    void NoteDrawn(const SDL_Rect& pixels);
+
 private:
     void Build();
     bool BuildForWindow(SDL_Window* window);
@@ -141,6 +151,12 @@ private:
     std::vector<std::string> sortingLayers_{"Default"};
     int hookId_ = 0;
     long long framesDrawn_ = 0;
+    // Repaint tracking: the cover of the last frame and what was drawn over it.
+    bool coverPending_ = false, tracking_ = false, lastTracked_ = false;
+    const void* coverKey_ = nullptr;
+    SDL_Rect coverRect_{0, 0, 0, 0};
+    std::uint64_t coverGeneration_ = 0;
+    std::vector<SDL_Rect> drawnOver_, drawnOverLast_;
 };
 
 }  // namespace engine

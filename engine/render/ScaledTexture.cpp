@@ -1,8 +1,6 @@
 #include "engine/render/ScaledTexture.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
+#include <memory>
 
 #include "engine/render/Texture2D.h"
 
@@ -10,31 +8,10 @@ namespace engine {
 
 namespace {
 
-// Source positions of the copy's pixel centres along one axis: the lower texel and the weight of
-// the next one. Clamped to the part's edge texels, as a GPU samples a texture clamped to its edge.
-struct Tap {
-    int i0, i1;
-    std::uint32_t w;  // of i1, in 256ths
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-
-void Taps(int from, int count, int size, bool smooth, std::vector<Tap>& out) {
-    out.resize(static_cast<size_t>(size));
-    float step = static_cast<float>(count) / static_cast<float>(size);
-    for (int x = 0; x < size; ++x) {
-        float u = (static_cast<float>(x) + 0.5f) * step;
-        Tap& t = out[static_cast<size_t>(x)];
-        if (!smooth) {
-            int i = std::min(count - 1, static_cast<int>(u));
-            t = {from + i, from + i, 0u};
-            continue;
-        }
-        float p = u - 0.5f;
-        int i = static_cast<int>(std::floor(p));
-        auto w = static_cast<std::uint32_t>(std::lround((p - static_cast<float>(i)) * 256.0f));
-        int a = std::clamp(i, 0, count - 1), b = std::clamp(i + 1, 0, count - 1);
-        t = {from + a, from + b, std::min(w, 256u)};
-    }
-}
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 }  // namespace
 
@@ -48,39 +25,39 @@ SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int wid
                 generation_ == renderer.Generation() && SDL_RectEquals(&part_, &part) && width_ == width &&
                 height_ == height && smooth_ == smooth && tint_.r == tint.r && tint_.g == tint.g && tint_.b == tint.b;
     if (same) return handle_.get();
+    handle_.reset();
 
-    static thread_local std::vector<Tap> across, down;
-    Taps(part.x, part.w, width, smooth, across);
-    Taps(part.y, part.h, height, smooth, down);
-    const std::vector<std::uint8_t>& src = source.PixelsTopDown();
-    auto stride = static_cast<size_t>(source.Width()) * 4;
-    // Only while uploading: the texture keeps its own copy.
-    static thread_local std::vector<std::uint32_t> pixels;
-    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    // The part in the output's own layout, then SDL's stretchers: bilinear (as a GPU filters) or
+    // nearest for point-filtered pictures.
+    auto* bytes = const_cast<std::uint8_t*>(source.PixelsTopDown().data());
+    Surface whole(SDL_CreateRGBSurfaceWithFormatFrom(bytes, source.Width(), source.Height(), 32, source.Width() * 4,
+                                                     SDL_PIXELFORMAT_RGBA32));
+    if (!whole) return nullptr;
+    Surface from(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    Surface to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!from || !to) return nullptr;
+    SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect src = part;
+    if (SDL_BlitSurface(whole.get(), &src, from.get(), nullptr) != 0) return nullptr;
+    int stretched = smooth ? SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr)
+                           : SDL_SoftStretch(from.get(), nullptr, to.get(), nullptr);
+    if (stretched != 0) return nullptr;
+
     bool opaque = true;
-    const std::uint32_t tints[3] = {tint.r, tint.g, tint.b};
-    std::uint32_t* out = pixels.data();
-    for (const Tap& ty : down) {
-        const std::uint8_t* row0 = src.data() + static_cast<size_t>(ty.i0) * stride;
-        const std::uint8_t* row1 = src.data() + static_cast<size_t>(ty.i1) * stride;
-        for (const Tap& tx : across) {
-            const std::uint8_t* p00 = row0 + static_cast<size_t>(tx.i0) * 4;
-            const std::uint8_t* p01 = row0 + static_cast<size_t>(tx.i1) * 4;
-            const std::uint8_t* p10 = row1 + static_cast<size_t>(tx.i0) * 4;
-            const std::uint8_t* p11 = row1 + static_cast<size_t>(tx.i1) * 4;
-            std::uint32_t v[4];
-            for (int c = 0; c < 4; ++c) {
-                std::uint32_t top = p00[c] * (256 - tx.w) + p01[c] * tx.w;
-                std::uint32_t bottom = p10[c] * (256 - tx.w) + p11[c] * tx.w;
-                v[c] = (top * (256 - ty.w) + bottom * ty.w + 32768) >> 16;
-            }
-            for (int c = 0; c < 3; ++c) v[c] = (v[c] * tints[c] + 127) / 255;
-            opaque = opaque && v[3] == 255;
-            *out++ = (v[3] << 24) | (v[0] << 16) | (v[1] << 8) | v[2];  // ARGB, the offscreen surface's own
+    bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) + y * to->pitch);
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t p = row[x];
+            opaque = opaque && (p >> 24) == 255;
+            if (!tinted) continue;
+            auto mul = [](std::uint32_t v, std::uint32_t k) { return (v * k + 127) / 255; };
+            std::uint32_t r = mul((p >> 16) & 255, tint.r), g = mul((p >> 8) & 255, tint.g), b = mul(p & 255, tint.b);
+            row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
         }
     }
-    handle_ = renderer.CreateTexture(width, height, reinterpret_cast<const std::uint8_t*>(pixels.data()), width * 4,
-                                     smooth, SDL_PIXELFORMAT_ARGB8888);
+    handle_ = renderer.CreateTexture(width, height, static_cast<const std::uint8_t*>(to->pixels), to->pitch, smooth,
+                                     SDL_PIXELFORMAT_ARGB8888);
     source_ = &source;
     sourceVersion_ = source.Version();
     generation_ = renderer.Generation();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/ScaledTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -95,6 +96,16 @@ void UiPaintContext::DrawTriangles(SDL_Texture* texture, std::span<const UiVerte
         Vector2 p = node_.frame.toScreen.Apply(v.position);
         screenVertices.push_back({{p.x, screenSize_.y - p.y}, c, {v.uv.x, v.uv.y}});
     }
+    float x0 = screenVertices[0].position.x, x1 = x0, y0 = screenVertices[0].position.y, y1 = y0;
+    for (const SDL_Vertex& v : screenVertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    // A pixel more on each side for the rasteriser's rounding.
+    engine::Renderer::Current().NoteDrawn({static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                                   static_cast<int>(std::ceil(x1 - x0)) + 3, static_cast<int>(std::ceil(y1 - y0)) + 3});
     ForEachClip(side, [&] {
         SDL_RenderGeometry(renderer_, texture, screenVertices.data(), static_cast<int>(screenVertices.size()),
                            nullptr, 0);
@@ -136,6 +147,7 @@ bool UiPaintContext::DrawPixelExact(SDL_Texture* texture, int width, int height,
     SDL_Rect dst{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(screenSize_.y - p.y)), width, height};
     SDL_Rect src{0, 0, width, height};
     SDL_Color c = ToSdl(color);
+    engine::Renderer::Current().NoteDrawn(dst);
     ForEachClip(side, [&] { Copy(renderer_, texture, src, dst, c, false); });
     return true;
 }
@@ -158,6 +170,7 @@ bool UiPaintContext::DrawImage(Texture2D& texture, const SDL_Rect& part, const R
         SDL_Texture* native = texture.Native();
         if (!native) return true;
         SDL_Rect dst{x0, y0, w, h};
+        engine::Renderer::Current().NoteDrawn(dst);
         ForEachClip(side, [&] { Copy(renderer_, native, part, dst, c, texture.Opaque()); });
         return true;
     }
@@ -170,6 +183,23 @@ bool UiPaintContext::DrawImage(Texture2D& texture, const SDL_Rect& part, const R
     if (c1 <= c0) return true;
     SDL_Rect src{c0, 0, c1 - c0, h};
     SDL_Rect dst{x0 + c0, y0, c1 - c0, h};
+    engine::Renderer& renderer = engine::Renderer::Current();
+    static thread_local std::vector<SDL_Rect> restore;
+    if (renderer.TakeCover(copy, dst, restore)) {
+        // The frame's full-screen picture, unchanged: only where the frame before drew over it.
+        if (restore.empty()) {
+            Copy(renderer_, copy, src, dst, c, true);
+            return true;
+        }
+        for (const SDL_Rect& r : restore) {
+            SDL_Rect part;
+            if (!Intersect(r, dst, part)) continue;
+            SDL_Rect from{src.x + part.x - dst.x, src.y + part.y - dst.y, part.w, part.h};
+            Copy(renderer_, copy, from, part, c, true);
+        }
+        return true;
+    }
+    renderer.NoteDrawn(dst);
     ForEachClip(side, [&] { Copy(renderer_, copy, src, dst, c, scaled.Opaque()); });
     return true;
 }

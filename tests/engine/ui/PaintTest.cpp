@@ -308,3 +308,42 @@ TEST_F(UiPaint, AFullScreenPictureSparesTheClearOnlyWhenItCoversEverything) {
         EXPECT_EQ(p.g, c.corner.g);
     }
 }
+
+// Under an unchanged full-screen picture only what the frame before drew over it is painted again:
+// nothing drawn before may stay behind.
+TEST_F(UiPaint, WhatMovesOverAFullScreenPictureLeavesNoTrail) {
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture->SetPixel(x, y, kRed);
+    picture->Apply();
+    auto& back = MakeElement("Back", *canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    back.AddComponent<Image>().texture = picture;
+    auto& box = MakeImage("Box", *canvas, {-60, 0}, {30, 30}, kGreen);  // around (40, 50)
+    auto& label = MakeElement("Label", *canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {100, 30}});
+    Text& text = label.AddComponent<Text>();
+    text.text = "MMMM";
+    text.fontSize = 20;
+    text.color = kBlue;
+    auto* boxRect = box.GetComponent<RectTransform>();
+    FramePixels f = Frame();
+    ASSERT_EQ(f.At(40, 50), kGreenPx);
+    int blueBefore = 0;
+    for (size_t i = 0; i < f.rgba.size(); i += 4) blueBefore += f.rgba[i + 2] > 128;
+    ASSERT_GT(blueBefore, 20);
+
+    boxRect->anchoredPosition = {60, -30};  // to around (160, 80)
+    f = Frame();
+    EXPECT_EQ(f.At(40, 50), kRedPx);
+    EXPECT_EQ(f.At(160, 80), kGreenPx);
+
+    box.SetActive(false);
+    text.text = "";
+    f = Frame();
+    EXPECT_EQ(f.At(160, 80), kRedPx);
+    int blueAfter = 0;
+    for (size_t i = 0; i < f.rgba.size(); i += 4) blueAfter += f.rgba[i + 2] > 128;
+    EXPECT_EQ(blueAfter, 0);
+    EXPECT_EQ(Lit(f, 0, 0, 200, 100), 200 * 100);
+    for (int y = 0; y < 100; y += 7)
+        for (int x = 0; x < 200; x += 7) ASSERT_EQ(f.At(x, y), kRedPx) << x << "," << y;
+}
