@@ -248,14 +248,16 @@ void Renderer::DrawScene() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+    clearColor_ = {byte(bg.r), byte(bg.g), byte(bg.b), 255};
     if (camera) queue_->Collect(engine_.Scenes(), *this);
     // A full-screen opaque picture under everything (a loading screen) paints every pixel anyway.
     bool world = camera && queue_->Count() > 0;
-    bool covered = !world && FirstPassCoversScreen();
-    if (!covered) SDL_RenderClear(renderer_);
     // Only the offscreen surface surely keeps its pixels, and only canvases report what they draw.
-    coverPending_ = covered && surface_ &&
-                    std::all_of(passes_.begin(), passes_.end(), [](const Pass& p) { return p.removed || p.covers; });
+    bool covered = !world && surface_ &&
+                   std::all_of(passes_.begin(), passes_.end(), [](const Pass& p) { return p.removed || p.covers; }) &&
+                   FirstPassCoversScreen();
+    if (!covered) SDL_RenderClear(renderer_);
+    coverPending_ = covered;
     if (!coverPending_) lastTracked_ = false;
     tracking_ = false;
     if (world) {
@@ -263,6 +265,7 @@ void Renderer::DrawScene() {
         queue_->Draw(*batch_);
     }
     DrawOverlayPasses();
+    ClearIfUncovered();  // the picture said it would cover the screen, and drew nothing
     // Tracked when the cover was drawn this frame; otherwise the next cover is painted whole.
     lastTracked_ = tracking_;
     tracking_ = coverPending_ = false;
@@ -284,8 +287,16 @@ bool Renderer::TakeCover(const void* key, const SDL_Rect& where, std::vector<SDL
     return true;
 }
 
+void Renderer::ClearIfUncovered() {
+    if (!coverPending_) return;
+    coverPending_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
 void Renderer::NoteDrawn(const SDL_Rect& pixels) {
-    coverPending_ = false;  // something else came first: the frame is not tracked
+    ClearIfUncovered();  // something else came first: the frame needs its clear, and is not tracked
     if (!tracking_ || pixels.w <= 0 || pixels.h <= 0) return;
     // A busy screen merges into one rectangle rather than growing the list.
     constexpr size_t kMostRects = 64;

@@ -73,7 +73,8 @@ public:
     // they were added. The draw call gets the SDL renderer; it must leave no clip rectangle, target
     // or draw colour it relies on being kept. Returns an id for RemoveOverlayPass. `coversScreen`,
     // when given, tells whether the pass's first drawing paints every pixel opaquely: when the
-    // first pass of a frame without world does, the frame is not cleared first.
+    // first pass of a frame without world does, on the offscreen software target (and every pass
+    // reports this way), the frame is not cleared first.
     int AddOverlayPass(int sortingOrder, std::function<void(SDL_Renderer*)> draw,
                        std::function<bool()> coversScreen = {});
     void RemoveOverlayPass(int id);
@@ -157,6 +158,8 @@ private:
     SDL_Rect coverRect_{0, 0, 0, 0};
     std::uint64_t coverGeneration_ = 0;
     std::vector<SDL_Rect> drawnOver_, drawnOverLast_;
+    SDL_Color clearColor_{0, 0, 0, 255};
+    void ClearIfUncovered();
 };
 
 }  // namespace engine

@@ -177,7 +177,10 @@ bool UiPaintContext::DrawImage(Texture2D& texture, const SDL_Rect& part, const R
     // The colour goes into the scaled copy; only a fading alpha is modulated.
     SDL_Texture* copy = scaled.Get(texture, part, w, h, c);
     c = {255, 255, 255, c.a};
-    if (!copy) return true;
+    if (!copy) {
+        engine::Renderer::Current().NoteDrawn({0, 0, 0, 0});  // drew nothing; a skipped clear happens now
+        return true;
+    }
     int c0 = static_cast<int>(std::lround(fromX * static_cast<float>(w)));
     int c1 = static_cast<int>(std::lround(toX * static_cast<float>(w)));
     if (c1 <= c0) return true;
