@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/routine/MainThreadQueue.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -24,6 +25,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     ProcessState::ResetAll();
     current = this;
     clock_ = config_.clock ? std::move(config_.clock) : std::make_unique<FixedStepClock>(config_.fixedStep);
+    fixedClock_ = dynamic_cast<FixedStepClock*>(clock_.get()) != nullptr;
     queue_ = std::make_unique<MainThreadQueue>();
     routines_ = std::make_unique<RoutineScheduler>(*this);
     lifecycle_ = std::make_unique<Lifecycle>(*this);
@@ -110,6 +112,10 @@ void Engine::RunFixedSteps() {
 void Engine::RunFrame() {
     if (quitDone_) return;
     inFrame_ = true;
+    // Headless frames on the fixed clock take next to no real time (nothing is drawn): scene files
+    // being read in the background are waited for, so a run's outcome never depends on how fast
+    // a worker thread was.
+    if (config_.headless && fixedClock_) SceneLoader::WaitForBackgroundWork();
     AdvanceTime();
     queue_->Drain();
     RunHooks(FramePhase::Input);

@@ -133,6 +133,7 @@ private:
     // Held by life block, so an entry whose object went with its scene is skipped.
     std::vector<std::shared_ptr<ObjectLife>> destroyQueue_;
     bool quitRequested_ = false, quitDone_ = false, paused_ = false, inFrame_ = false;
+    bool fixedClock_ = false;
 };
 
 }  // namespace engine

@@ -22,7 +22,10 @@ FramePixels::Pixel FramePixels::At(int x, int y) const {
 Renderer::Renderer(Engine& engine)
     : engine_(engine), queue_(std::make_unique<RenderQueue>()), batch_(std::make_unique<SpriteBatch>()) {
     Build();
-    hookId_ = engine_.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+    hookId_ = engine_.AddPhaseHook(FramePhase::Render, [this] {
+        // Headless frames only simulate: nobody sees them unless they are captured.
+        if (!offscreen_ || drawEveryFrame_) RenderFrame();
+    });
 }
 
 Renderer::~Renderer() {
@@ -34,31 +37,100 @@ Renderer& Renderer::Current() {
     return Engine::Current().Service<Renderer>();
 }
 
+namespace {
+
+bool WantsGl(const std::string& name) { return name == "opengl" || name == "opengles2"; }
+
+// The index of SDL's render driver of that name, or -1.
+int DriverIndex(const std::string& name) {
+    for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n; ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && name == info.name) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool Renderer::BuildForWindow(SDL_Window* window) {
+    const std::string& wanted = engine_.Config().renderer;
+    if (!wanted.empty()) {
+        int index = DriverIndex(wanted);
+        if (index >= 0) renderer_ = SDL_CreateRenderer(window, index, 0);
+        if (!renderer_)
+            Debug::LogError("no " + wanted + " renderer for the window, taking the best available: " +
+                            (index < 0 ? std::string("not built into SDL") : std::string(SDL_GetError())));
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Debug::LogError(std::string("no renderer for the window, drawing offscreen: ") + SDL_GetError());
+        return false;
+    }
+    window_ = window;
+    return true;
+}
+
+// A hidden window of SDL's offscreen video driver, which gives OpenGL through EGL (Mesa's software
+// GL where there is no graphics card). False, with the reason logged, where that cannot be had.
+bool Renderer::BuildOffscreenGl() {
+    const std::string& wanted = engine_.Config().renderer;
+    auto fail = [&](const std::string& why) {
+        Debug::LogError("no offscreen " + wanted + " renderer, drawing in software: " + why);
+        if (glWindow_) SDL_DestroyWindow(glWindow_);
+        glWindow_ = nullptr;
+        if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ownsVideo_ = false;
+        return false;
+    };
+    if (ownsVideo_) {
+        // Rebuilt at another size: the driver is still up.
+    } else if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::string(driver) != "offscreen")
+            return fail(std::string("video already runs on the ") + (driver ? driver : "unknown") + " driver");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+    } else {
+        // Over SDL_VIDEODRIVER too: a headless run never opens a display.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (started != 0) return fail(SDL_GetError());
+    }
+    ownsVideo_ = true;
+    glWindow_ = SDL_CreateWindow("offscreen", 0, 0, offscreenWidth_, offscreenHeight_,
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!glWindow_) return fail(SDL_GetError());
+    int index = DriverIndex(wanted);
+    if (index < 0) return fail("not built into SDL");
+    renderer_ = SDL_CreateRenderer(glWindow_, index, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) return fail(SDL_GetError());
+    return true;
+}
+
+void Renderer::BuildOffscreenSoftware() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, offscreenWidth_, offscreenHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) throw std::runtime_error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        throw std::runtime_error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
+    }
+}
+
 void Renderer::Build() {
     Window* window = engine_.Headless() ? nullptr : Window::Current();
-    if (window) {
-        renderer_ = SDL_CreateRenderer(window->Native(), -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window->Native(), -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_)
-            window_ = window->Native();
-        else
-            Debug::LogError(std::string("no renderer for the window, drawing offscreen: ") + SDL_GetError());
-    }
-    if (!renderer_) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, offscreenWidth_, offscreenHeight_, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
-        if (!surface_)
-            throw std::runtime_error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        if (!renderer_) {
-            SDL_FreeSurface(surface_);
-            surface_ = nullptr;
-            throw std::runtime_error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
-        }
+    if (!window || !BuildForWindow(window->Native())) {
+        offscreen_ = true;
+        if (!WantsGl(engine_.Config().renderer) || !BuildOffscreenGl()) BuildOffscreenSoftware();
     }
     SDL_RendererInfo info{};
-    software_ =
-        surface_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+    std::string name = known && info.name ? info.name : "unknown";
+    software_ = surface_ || (known && (info.flags & SDL_RENDERER_SOFTWARE));
+    if (name != name_) Debug::Log("renderer: " + name + (offscreen_ ? " (offscreen)" : ""));
+    name_ = name;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -71,21 +143,28 @@ void Renderer::Build() {
 // A window renderer goes with its window; after that nothing may be drawn through it.
 bool Renderer::Usable() const {
     if (!renderer_) return false;
-    if (surface_) return true;
+    if (offscreen_) return true;
     Window* w = Window::Current();
     return w && w->Native() == window_;
 }
 
-void Renderer::Teardown() {
+void Renderer::Teardown(bool keepVideo) {
     alive_.reset();  // textures of this renderer go with it; their handles must not free them again
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
+    if (glWindow_) SDL_DestroyWindow(glWindow_);
+    glWindow_ = nullptr;
+    if (ownsVideo_ && !keepVideo) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ownsVideo_ = false;
+    }
 }
 
 SDL_Point Renderer::OutputSize() const {
     if (surface_) return {surface_->w, surface_->h};
+    if (glWindow_) return {offscreenWidth_, offscreenHeight_};
     SDL_Point size{0, 0};
     if (Usable()) SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     return size;
@@ -93,22 +172,21 @@ SDL_Point Renderer::OutputSize() const {
 
 void Renderer::SetOutputSize(int width, int height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("the output size must be positive");
-    if (!surface_) {
+    if (!offscreen_) {
         Debug::LogWarning("the output size of a window follows the window");
         return;
     }
-    if (width == surface_->w && height == surface_->h) return;
+    if (width == offscreenWidth_ && height == offscreenHeight_ && renderer_) return;
     offscreenWidth_ = width;
     offscreenHeight_ = height;
-    Teardown();
+    Teardown(true);
     Build();
 }
 
 TextureHandle Renderer::CreateTexture(int width, int height, const std::uint8_t* rgba, int pitch,
-                                      bool smooth) {
+                                      bool smooth, std::uint32_t format) {
     if (!Usable() || width <= 0 || height <= 0) return {};
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         Debug::LogError(std::string("cannot create a texture: ") + SDL_GetError());
         return {};
@@ -122,10 +200,11 @@ TextureHandle Renderer::CreateTexture(int width, int height, const std::uint8_t*
     });
 }
 
-int Renderer::AddOverlayPass(int sortingOrder, std::function<void(SDL_Renderer*)> draw) {
+int Renderer::AddOverlayPass(int sortingOrder, std::function<void(SDL_Renderer*)> draw,
+                             std::function<bool()> coversScreen) {
     int id = nextPassId_++;
     (drawingPasses_ ? pendingPasses_ : passes_)
-        .push_back(Pass{id, sortingOrder, nextSeq_++, std::move(draw), false});
+        .push_back(Pass{id, sortingOrder, nextSeq_++, std::move(draw), false, std::move(coversScreen)});
     passesSorted_ = false;
     return id;
 }
@@ -169,22 +248,92 @@ void Renderer::DrawScene() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderClear(renderer_);
-    if (camera) {
-        queue_->Collect(engine_.Scenes(), *this);
+    clearColor_ = {byte(bg.r), byte(bg.g), byte(bg.b), 255};
+    if (camera) queue_->Collect(engine_.Scenes(), *this);
+    // A full-screen opaque picture under everything (a loading screen) paints every pixel anyway.
+    bool world = camera && queue_->Count() > 0;
+    // Only the offscreen surface surely keeps its pixels, and only canvases report what they draw.
+    bool covered = !world && surface_ &&
+                   std::all_of(passes_.begin(), passes_.end(), [](const Pass& p) { return p.removed || p.covers; }) &&
+                   FirstPassCoversScreen();
+    if (!covered) SDL_RenderClear(renderer_);
+    coverPending_ = covered;
+    if (!coverPending_) lastTracked_ = false;
+    tracking_ = false;
+    if (world) {
         batch_->Begin(renderer_, camera->WorldToPixels(), software_);
         queue_->Draw(*batch_);
     }
     DrawOverlayPasses();
+    ClearIfUncovered();  // the picture said it would cover the screen, and drew nothing
+    // Tracked when the cover was drawn this frame; otherwise the next cover is painted whole.
+    lastTracked_ = tracking_;
+    tracking_ = coverPending_ = false;
+    std::swap(drawnOverLast_, drawnOver_);
+}
+
+bool Renderer::TakeCover(const void* key, const SDL_Rect& where, std::vector<SDL_Rect>& restore) {
+    restore.clear();
+    if (!coverPending_) return false;
+    coverPending_ = false;
+    bool same = lastTracked_ && key == coverKey_ && coverGeneration_ == generation_ &&
+                SDL_RectEquals(&where, &coverRect_);
+    if (same) restore = drawnOverLast_;
+    coverKey_ = key;
+    coverRect_ = where;
+    coverGeneration_ = generation_;
+    drawnOver_.clear();
+    tracking_ = true;
+    return true;
+}
+
+void Renderer::ClearIfUncovered() {
+    if (!coverPending_) return;
+    coverPending_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::NoteDrawn(const SDL_Rect& pixels) {
+    ClearIfUncovered();  // something else came first: the frame needs its clear, and is not tracked
+    if (!tracking_ || pixels.w <= 0 || pixels.h <= 0) return;
+    // A busy screen merges into one rectangle rather than growing the list.
+    constexpr size_t kMostRects = 64;
+    if (drawnOver_.size() < kMostRects) {
+        drawnOver_.push_back(pixels);
+        return;
+    }
+    SDL_Rect all = drawnOver_.front();
+    for (const SDL_Rect& r : drawnOver_) SDL_UnionRect(&all, &r, &all);
+    SDL_UnionRect(&all, &pixels, &all);
+    drawnOver_.assign(1, all);
+}
+
+void Renderer::SortPasses() {
+    if (passesSorted_) return;
+    std::sort(passes_.begin(), passes_.end(), [](const Pass& x, const Pass& y) {
+        return x.order != y.order ? x.order < y.order : x.seq < y.seq;
+    });
+    passesSorted_ = true;
+}
+
+bool Renderer::FirstPassCoversScreen() {
+    SortPasses();
+    for (auto& pass : passes_) {
+        if (pass.removed) continue;
+        try {
+            return pass.covers && pass.covers();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("overlay pass failed: ") + e.what());
+            return false;
+        }
+    }
+    return false;
 }
 
 void Renderer::DrawOverlayPasses() {
-    if (!passesSorted_) {
-        std::sort(passes_.begin(), passes_.end(), [](const Pass& x, const Pass& y) {
-            return x.order != y.order ? x.order < y.order : x.seq < y.seq;
-        });
-        passesSorted_ = true;
-    }
+    SortPasses();
     // A pass may add or remove passes: additions wait for the next frame, removals take effect now.
     drawingPasses_ = true;
     for (auto& pass : passes_) {
@@ -207,14 +356,14 @@ void Renderer::DrawOverlayPasses() {
 void Renderer::RenderFrame() {
     if (!Usable()) return;
     DrawScene();
-    if (!surface_) SDL_RenderPresent(renderer_);
+    if (!offscreen_) SDL_RenderPresent(renderer_);
     ++framesDrawn_;
 }
 
 FramePixels Renderer::GrabFrame() {
     FramePixels frame;
     if (!Usable()) return frame;
-    if (!surface_) DrawScene();
+    DrawScene();
     SDL_Point size = OutputSize();
     frame.width = size.x;
     frame.height = size.y;

@@ -57,6 +57,15 @@ void Texture2D::SetPixelsTopDown(const std::uint8_t* rgba) {
     std::copy(rgba, rgba + pixels_.size(), pixels_.begin());
 }
 
+bool Texture2D::Opaque() const {
+    if (!opaqueKnown_) {
+        opaque_ = true;
+        for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
+        opaqueKnown_ = true;
+    }
+    return opaque_;
+}
+
 SDL_Texture* Texture2D::Native() {
     if (!Engine::HasCurrent()) return nullptr;
     Renderer& renderer = Renderer::Current();

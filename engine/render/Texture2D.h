@@ -36,7 +36,15 @@ public:
     void SetPixelsTopDown(const std::uint8_t* rgba);
     const std::vector<std::uint8_t>& PixelsTopDown() const { return pixels_; }
     // Makes the changes since the last Apply visible to drawing.
-    void Apply() { dirty_ = true; }
+    void Apply() {
+        dirty_ = true;
+        ++version_;
+        opaqueKnown_ = false;
+    }
+    // Counts Apply calls: copies made from the pixels (scaled images) compare it.
+    std::uint64_t Version() const { return version_; }
+    // True when every pixel is fully opaque (as of the last Apply); such a texture needs no blending.
+    bool Opaque() const;
 
     // The renderer's texture, uploaded on first use, after Apply and after the renderer was rebuilt.
     // Null when no engine runs or the upload fails.
@@ -49,6 +57,8 @@ private:
     TextureHandle handle_;
     std::uint64_t generation_ = 0;
     FilterMode uploadedFilter_ = FilterMode::Bilinear;
+    std::uint64_t version_ = 0;
+    mutable bool opaqueKnown_ = false, opaque_ = false;
 };
 
 }  // namespace engine

@@ -50,9 +50,15 @@ void Canvas::OnEnable() {
     if (passId_) return;
     Ref<Canvas> self(this);
     // A canvas inside another draws as part of the outer one.
-    passId_ = Renderer::Current().AddOverlayPass(sortingOrder, [self](SDL_Renderer* r) {
-        if (Canvas* c = self.Get(); c && c->IsRootCanvas()) CanvasPainter::Paint(*c, r);
-    });
+    passId_ = Renderer::Current().AddOverlayPass(
+        sortingOrder,
+        [self](SDL_Renderer* r) {
+            if (Canvas* c = self.Get(); c && c->IsRootCanvas()) CanvasPainter::Paint(*c, r);
+        },
+        [self] {
+            Canvas* c = self.Get();
+            return c && c->IsRootCanvas() && CanvasPainter::CoversScreen(*c);
+        });
 }
 
 void Canvas::OnDisable() {

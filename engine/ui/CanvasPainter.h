@@ -9,6 +9,8 @@ class Canvas;
 class CanvasPainter {
 public:
     static void Paint(Canvas& canvas, SDL_Renderer* renderer);
+    // True when the first thing the canvas draws paints the whole screen opaquely.
+    static bool CoversScreen(Canvas& canvas);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasWalker.h"
 
+#include <deque>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
@@ -9,8 +11,22 @@ namespace engine {
 
 namespace {
 
-void Visit(GameObject& g, const CanvasNode& parent, std::vector<RectTransform::Frame>& masks,
-           const std::function<void(const CanvasNode&)>& visit) {
+struct WalkState {
+    void* visit;
+    void (*call)(void*, const CanvasNode&);
+    std::vector<RectTransform::Frame>& masks;
+};
+
+// The opacity groups on the object, folded into the node.
+void ApplyGroups(const GameObject& g, CanvasNode& node) {
+    for (auto& c : g.Components())
+        if (auto* group = dynamic_cast<OpacityGroup*>(c.get())) {
+            node.alpha *= Mathf::Clamp01(group->alpha);
+            node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+        }
+}
+
+void Visit(GameObject& g, const CanvasNode& parent, WalkState& walk) {
     if (!g.ActiveInHierarchy()) return;
     CanvasNode node;
     node.object = &g;
@@ -18,37 +34,43 @@ void Visit(GameObject& g, const CanvasNode& parent, std::vector<RectTransform::F
     node.frame = node.rect ? node.rect->ComputeFrame(parent.frame) : parent.frame;
     node.alpha = parent.alpha;
     node.blocksRaycasts = parent.blocksRaycasts;
-    for (auto* group : g.GetComponents<OpacityGroup>()) {
-        node.alpha *= Mathf::Clamp01(group->alpha);
-        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
-    }
-    node.masks = &masks;
-    visit(node);
+    ApplyGroups(g, node);
+    node.masks = &walk.masks;
+    walk.call(walk.visit, node);
 
     auto* mask = g.GetComponent<Mask>();
     bool clips = mask && mask->IsActiveAndEnabled() && node.rect;
-    if (clips) masks.push_back(node.frame);
-    for (auto& child : g.Children()) Visit(*child, node, masks, visit);
-    if (clips) masks.pop_back();
+    if (clips) walk.masks.push_back(node.frame);
+    for (auto& child : g.Children()) Visit(*child, node, walk);
+    if (clips) walk.masks.pop_back();
 }
+
+// Mask lists kept between walks, one per nesting level (a visit may start another walk); a deque
+// keeps each list in place while deeper levels are added.
+thread_local std::deque<std::vector<RectTransform::Frame>> maskLists;
+thread_local size_t walkDepth = 0;
 
 }  // namespace
 
-void CanvasWalker::Walk(Canvas& canvas, const std::function<void(const CanvasNode&)>& visit) {
+void CanvasWalker::WalkWith(Canvas& canvas, void* visit, VisitFn call) {
     GameObject& root = canvas.GetGameObject();
     if (!root.ActiveInHierarchy()) return;
-    std::vector<RectTransform::Frame> masks;
+    if (maskLists.size() <= walkDepth) maskLists.emplace_back();
+    auto& masks = maskLists[walkDepth];
+    masks.clear();
+    ++walkDepth;
+    struct Leave {
+        ~Leave() { --walkDepth; }
+    } leave;
+    WalkState walk{visit, call, masks};
     CanvasNode node;
     node.object = &root;
     node.rect = root.GetComponent<RectTransform>();
     node.frame = canvas.CanvasFrame();
-    for (auto* group : root.GetComponents<OpacityGroup>()) {
-        node.alpha *= Mathf::Clamp01(group->alpha);
-        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
-    }
+    ApplyGroups(root, node);
     node.masks = &masks;
-    visit(node);
-    for (auto& child : root.Children()) Visit(*child, node, masks, visit);
+    call(visit, node);
+    for (auto& child : root.Children()) Visit(*child, node, walk);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Visits a canvas's active objects in drawing order (parents before children, earlier siblings
 // first, so later nodes are on top), carrying what the ancestors decide: placement, the product
-// of the opacity groups, whether touches are blocked and the masks that clip.
-#include <functional>
+// of the opacity groups, whether touches are blocked and the masks that clip. A walk allocates
+// nothing once its mask list has grown: drawing and hit-testing run it every frame.
+#include <type_traits>
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
@@ -24,8 +25,17 @@ struct CanvasNode {
 
 class CanvasWalker {
 public:
-    // `visit` must not change the hierarchy.
-    static void Walk(Canvas& canvas, const std::function<void(const CanvasNode&)>& visit);
+    // `visit(const CanvasNode&)` must not change the hierarchy.
+    template <class Visit>
+    static void Walk(Canvas& canvas, Visit&& visit) {
+        using V = std::remove_reference_t<Visit>;
+        WalkWith(canvas, const_cast<void*>(static_cast<const void*>(&visit)),
+                 [](void* f, const CanvasNode& node) { (*static_cast<V*>(f))(node); });
+    }
+
+private:
+    using VisitFn = void (*)(void*, const CanvasNode&);
+    static void WalkWith(Canvas& canvas, void* visit, VisitFn call);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/render/Material.h"
+#include "engine/render/ScaledTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
@@ -41,6 +42,11 @@ public:
     static std::shared_ptr<Material> DefaultMaterial();
 
     void Paint(const UiPaintContext& context) override;
+    // True when Paint would paint every pixel of the screen with opaque colour.
+    bool PaintsScreenOpaquely(const UiPaintContext& context) const;
+
+private:
+    ScaledTexture scaled_;  // the picture at its drawn size, for the software renderer
 };
 
 }  // namespace engine

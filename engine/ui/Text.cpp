@@ -48,6 +48,26 @@ std::vector<std::string> Text::LayoutLines(int pixelSize, float maxWidth) const 
     return lines;
 }
 
+bool Text::UpdateLayout(int pixelSize, float maxWidth) {
+    TextCache& cache = TextCache::Current();
+    Layout& l = layout_;
+    if (l.valid && l.cache == &cache && l.pixelSize == pixelSize && l.maxWidth == maxWidth && l.wrap == wrap &&
+        l.text == text && l.font == font)
+        return l.ttf != nullptr;
+    l.valid = true;
+    l.cache = &cache;
+    l.text = text;
+    l.font = font;
+    l.pixelSize = pixelSize;
+    l.maxWidth = maxWidth;
+    l.wrap = wrap;
+    l.ttf = cache.Font(font, pixelSize);
+    l.lines.clear();
+    if (!l.ttf) return false;
+    for (std::string& line : LayoutLines(pixelSize, maxWidth)) l.lines.push_back(Line{std::move(line), {}, 0, 0, 0});
+    return true;
+}
+
 void Text::Paint(const UiPaintContext& context) {
     if (text.empty()) return;
     Color c = DrawColor(context.Node().alpha);
@@ -58,11 +78,10 @@ void Text::Paint(const UiPaintContext& context) {
     if (pixelSize < 1) return;
     if (pixelSize > kMaxPixelSize) pixelSize = kMaxPixelSize;
 
-    TextCache& cache = TextCache::Current();
-    TTF_Font* f = cache.Font(font, pixelSize);
-    if (!f) return;
     const Rect& r = context.Node().frame.rect;
-    std::vector<std::string> lines = LayoutLines(pixelSize, r.width * ppu.x);
+    if (!UpdateLayout(pixelSize, r.width * ppu.x)) return;
+    TTF_Font* f = layout_.ttf;
+    std::vector<Line>& lines = layout_.lines;
 
     int index = static_cast<int>(alignment);
     int column = index % 3, row = index / 3;
@@ -71,12 +90,36 @@ void Text::Paint(const UiPaintContext& context) {
     float blockHeight = lineStep * static_cast<float>(lines.size() - 1) + lineHeight;
     float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockHeight) / 2 : r.y + blockHeight;
 
+    TextCache& cache = TextCache::Current();
+    Renderer& renderer = Renderer::Current();
+    std::uint64_t generation = renderer.Generation();
+    // Software blits run several times slower with colour modulation: there the colour goes into
+    // the glyphs (a new texture when it changes) and only a fading alpha is modulated.
+    SDL_Color baked{255, 255, 255, 255};
+    Color drawn = c;
+    if (context.Software()) {
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+        baked = {byte(c.r), byte(c.g), byte(c.b), 255};
+        drawn = {1, 1, 1, c.a};
+    }
     for (size_t i = 0; i < lines.size(); ++i, top -= lineStep) {
-        const TextCache::Line* line = cache.RenderLine(font, pixelSize, lines[i]);
-        if (!line) continue;
-        float w = static_cast<float>(line->width) / ppu.x, h = static_cast<float>(line->height) / ppu.y;
+        Line& line = lines[i];
+        if (line.text.empty()) continue;
+        bool sameColour = line.baked.r == baked.r && line.baked.g == baked.g && line.baked.b == baked.b;
+        if (!line.texture || line.generation != generation || !sameColour) {
+            const TextCache::Line* rendered = cache.RenderLine(font, pixelSize, line.text, baked);
+            if (!rendered) continue;
+            line.texture = rendered->texture;
+            line.width = rendered->width;
+            line.height = rendered->height;
+            line.generation = rendered->generation;
+            line.baked = baked;
+        }
+        float w = static_cast<float>(line.width) / ppu.x, h = static_cast<float>(line.height) / ppu.y;
         float left = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.xMax() - w;
-        context.DrawRect(line->texture.get(), {left, top - h, w, h}, {0, 0}, {1, 1}, c);
+        // Rendered at the drawn size: copied pixel for pixel where the element is upright.
+        if (!context.DrawPixelExact(line.texture.get(), line.width, line.height, {left, top}, drawn))
+            context.DrawRect(line.texture.get(), {left, top - h, w, h}, {0, 0}, {1, 1}, drawn);
     }
 }
 

@@ -44,16 +44,19 @@ int TextCache::MeasureWidth(TTF_Font* font, const std::string& utf8) const {
     return w;
 }
 
-const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pixelSize, const std::string& utf8) {
+const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pixelSize, const std::string& utf8,
+                                             SDL_Color color) {
     if (utf8.empty()) return nullptr;
     Renderer& renderer = Renderer::Current();
-    std::string key = fontName + '\n' + std::to_string(pixelSize) + '\n' + utf8;
+    std::uint32_t packed = (static_cast<std::uint32_t>(color.r) << 24) | (static_cast<std::uint32_t>(color.g) << 16) |
+                         (static_cast<std::uint32_t>(color.b) << 8) | color.a;
+    std::string key = fontName + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(packed) + '\n' + utf8;
     if (auto it = lines_.find(key); it != lines_.end() && it->second.generation == renderer.Generation())
         return &it->second;
 
     TTF_Font* font = Font(fontName, pixelSize);
     if (!font) return nullptr;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), color);
     if (!rendered) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

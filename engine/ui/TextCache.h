@@ -1,6 +1,6 @@
 #pragma once
 // Fonts and rendered lines of text for the interface. Fonts are opened once per file and pixel
-// size; each distinct line is rendered once (white, tinted when drawn) and kept as a texture.
+// size; each distinct line is rendered once per colour and kept as a texture.
 #include <SDL_ttf.h>
 
 #include <map>
@@ -32,8 +32,10 @@ public:
         int width = 0, height = 0;
         std::uint64_t generation = 0;
     };
-    // The line rendered in the font; null when it cannot be rendered. Valid until the next call.
-    const Line* RenderLine(const std::string& fontName, int pixelSize, const std::string& utf8);
+    // The line rendered in the font, in the colour (white by default, to be tinted when drawn);
+    // null when it cannot be rendered. Valid until the next call.
+    const Line* RenderLine(const std::string& fontName, int pixelSize, const std::string& utf8,
+                           SDL_Color color = {255, 255, 255, 255});
     // Width in pixels; 0 when the font is missing.
     int MeasureWidth(TTF_Font* font, const std::string& utf8) const;
 

@@ -218,6 +218,7 @@ TEST(RenderScreenshotTest, APassMayRemoveItselfAndAddAnotherWhileDrawing) {
     Engine e;
     MakeStage();
     Renderer& r = Renderer::Current();
+    r.SetDrawEveryFrame(true);  // headless frames are otherwise drawn only when captured
     int calls = 0, added = 0, self = 0;
     self = r.AddOverlayPass(0, [&](SDL_Renderer*) {
         ++calls;

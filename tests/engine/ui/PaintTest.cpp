@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -130,9 +132,15 @@ TEST_F(UiPaint, TextIsDrawnInsideItsRectangleByItsAlignment) {
 
     size_t cached = TextCache::Current().CachedLines();
     text.SetAlignment(TextAlignment::LowerRight);
-    text.color = kBlue;
     f = Frame();
     EXPECT_EQ(TextCache::Current().CachedLines(), cached);  // same line, same size: drawn from the cache
+    text.color = kBlue;
+    f = Frame();
+    // The software renderer draws the line rendered in its colour (tinting blits are slow there),
+    // once; a GPU tints the same white line.
+    EXPECT_EQ(TextCache::Current().CachedLines(), cached + (Renderer::Current().Software() ? 1 : 0));
+    f = Frame();
+    EXPECT_EQ(TextCache::Current().CachedLines(), cached + (Renderer::Current().Software() ? 1 : 0));
     EXPECT_EQ(Lit(f, 10, 10, 100, 90), 0);
     EXPECT_GT(Lit(f, 130, 50, 190, 90), 50);
     EXPECT_EQ(Lit(f, 10, 10, 190, 45), 0);  // the upper half stays empty
@@ -255,4 +263,87 @@ TEST_F(UiPaint, APressedButtonLooksDarker) {
     EXPECT_NEAR(p.r, 199, 1);
     EventSystem::Current().PointerUp(1, {100, 50});
     EXPECT_EQ(Frame().At(100, 50), (Pixel{255, 255, 255, 255}));
+}
+
+// A full-screen opaque picture under everything spares the frame's clear; anything less must not
+// show what the frame before left.
+TEST_F(UiPaint, AFullScreenPictureSparesTheClearOnlyWhenItCoversEverything) {
+    auto picture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, kRed);
+    picture->Apply();
+    auto& back = MakeElement("Back", *canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    Image& image = back.AddComponent<Image>();
+    image.texture = picture;
+    FramePixels f = Frame();
+    EXPECT_EQ(Lit(f, 0, 0, 200, 100), 200 * 100);
+    EXPECT_EQ(f.At(0, 0), kRedPx);
+    EXPECT_EQ(f.At(199, 99), kRedPx);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Pixel corner;  // at (1, 1)
+    };
+    const Case cases[] = {
+        {"half transparent", [&] { image.color = {1, 1, 1, 0.5f}; }, {128, 0, 0, 255}},
+        {"smaller than the screen", [&] { back.GetComponent<RectTransform>()->sizeDelta = {-20, -20}; }, kBlackPx},
+        {"a see-through pixel", [&] {
+             picture->SetPixel(0, 3, Color::Clear());
+             picture->Apply();
+         }, kBlackPx},
+        {"turned", [&] { back.GetTransform().SetLocalEulerAngles({0, 0, 10}); }, kBlackPx},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        image.color = Color::White();
+        back.GetComponent<RectTransform>()->sizeDelta = {0, 0};
+        back.GetTransform().SetLocalEulerAngles({0, 0, 0});
+        picture->SetPixel(0, 3, kRed);
+        picture->Apply();
+        EXPECT_EQ(Frame().At(1, 1), kRedPx);
+        c.change();
+        Pixel p = Frame().At(1, 1);
+        EXPECT_NEAR(p.r, c.corner.r, 2);
+        EXPECT_EQ(p.g, c.corner.g);
+    }
+}
+
+// Under an unchanged full-screen picture only what the frame before drew over it is painted again:
+// nothing drawn before may stay behind.
+TEST_F(UiPaint, WhatMovesOverAFullScreenPictureLeavesNoTrail) {
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture->SetPixel(x, y, kRed);
+    picture->Apply();
+    auto& back = MakeElement("Back", *canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    back.AddComponent<Image>().texture = picture;
+    auto& box = MakeImage("Box", *canvas, {-60, 0}, {30, 30}, kGreen);  // around (40, 50)
+    auto& label = MakeElement("Label", *canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {100, 30}});
+    Text& text = label.AddComponent<Text>();
+    text.text = "MMMM";
+    text.fontSize = 20;
+    text.color = kBlue;
+    auto* boxRect = box.GetComponent<RectTransform>();
+    FramePixels f = Frame();
+    ASSERT_EQ(f.At(40, 50), kGreenPx);
+    int blueBefore = 0;
+    for (size_t i = 0; i < f.rgba.size(); i += 4) blueBefore += f.rgba[i + 2] > 128;
+    ASSERT_GT(blueBefore, 20);
+
+    boxRect->anchoredPosition = {60, -30};  // to around (160, 80)
+    f = Frame();
+    EXPECT_EQ(f.At(40, 50), kRedPx);
+    EXPECT_EQ(f.At(160, 80), kGreenPx);
+
+    box.SetActive(false);
+    text.text = "";
+    f = Frame();
+    EXPECT_EQ(f.At(160, 80), kRedPx);
+    int blueAfter = 0;
+    for (size_t i = 0; i < f.rgba.size(); i += 4) blueAfter += f.rgba[i + 2] > 128;
+    EXPECT_EQ(blueAfter, 0);
+    EXPECT_EQ(Lit(f, 0, 0, 200, 100), 200 * 100);
+    for (int y = 0; y < 100; y += 7)
+        for (int x = 0; x < 200; x += 7) ASSERT_EQ(f.At(x, y), kRedPx) << x << "," << y;
 }

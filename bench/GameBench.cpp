@@ -1,0 +1,151 @@
+// Whole-game and drawing costs: a headless minute of the real game, the first frame after start,
+// and single drawn frames of the loading overlay and of a busy game scene on each renderer.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameRegistration.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/render/Renderer.h"
+#include "tests/engine/perf/BusyScene.h"
+
+namespace {
+
+// A data folder of its own for each run, so every run is a first launch.
+class ScratchFolder {
+public:
+    ScratchFolder() : path_(std::filesystem::temp_directory_path() / ("game-bench-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::unique_ptr<engine::Engine> LaunchGame(const std::string& dataDir, const std::string& renderer = "") {
+    engine::EngineConfig config;
+    config.dataDir = dataDir;
+    config.renderer = renderer;
+    config.seed = 1;
+    auto e = std::make_unique<engine::Engine>(std::move(config));
+    game::RegisterGameTypes();
+    game::OpenFirstScene();
+    return e;
+}
+
+// Waits for the frame's drawing to be done: a GPU driver may still be working when the calls return.
+void FinishDrawing() {
+    std::uint32_t pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(engine::Renderer::Current().Native(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+}
+
+// 60 s of the game headless from a first launch: the loading overlay, then the home scene.
+// Nothing is drawn, as in a run without --screenshot. "x_realtime": game seconds per real second.
+void BM_HeadlessGameMinute(benchmark::State& state) {
+    for (auto _ : state) {
+        ScratchFolder data;
+        auto e = LaunchGame(data.Path());
+        engine::RunFrameLoop(*e, {std::nullopt, 60.0});
+        engine::SceneLoader::WaitForBackgroundWork();
+        if (e->Scenes().ActiveScene().Name() != "HomeScene") state.SkipWithError("the minute did not reach the home scene");
+    }
+    state.counters["x_realtime"] =
+        benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessGameMinute)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// From nothing to the first frame of the game drawn and presented (headless: drawn into the
+// offscreen target), against a minimal SDL program that makes the same renderer and presents once.
+void BM_StartToFirstDrawnFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        ScratchFolder data;
+        auto e = LaunchGame(data.Path());
+        e->RunFrame();
+        engine::Renderer::Current().RenderFrame();
+        FinishDrawing();
+    }
+}
+BENCHMARK(BM_StartToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MinimalSdlFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_SetRenderDrawColor(renderer, 32, 48, 74, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        std::uint32_t pixel = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        benchmark::DoNotOptimize(pixel);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+}
+BENCHMARK(BM_MinimalSdlFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One drawn frame of the loading overlay at 1280x720 in software, the bar part filled.
+void BM_DrawLoadingOverlayFrame(benchmark::State& state) {
+    ScratchFolder data;
+    auto e = LaunchGame(data.Path());
+    for (int i = 0; i < 60; ++i) e->RunFrame();
+    engine::Renderer& r = engine::Renderer::Current();
+    for (auto _ : state) {
+        r.RenderFrame();
+        FinishDrawing();
+    }
+}
+BENCHMARK(BM_DrawLoadingOverlayFrame)->Unit(benchmark::kMicrosecond);
+
+// One drawn frame of the home scene.
+void BM_DrawHomeSceneFrame(benchmark::State& state) {
+    ScratchFolder data;
+    auto e = LaunchGame(data.Path());
+    while (e->Scenes().ActiveScene().Name() != "HomeScene" && e->TimeData().frameCount < 2000) {
+        e->RunFrame();
+        engine::SceneLoader::WaitForBackgroundWork();
+    }
+    engine::Renderer& r = engine::Renderer::Current();
+    for (auto _ : state) {
+        r.RenderFrame();
+        FinishDrawing();
+    }
+}
+BENCHMARK(BM_DrawHomeSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// A busy game frame: 50 characters of six turned parts, two particle fountains, texts and a
+// joystick, simulated and drawn at 1280x720. Argument: 0 software, 1 OpenGL (offscreen driver).
+void BM_BusyGameFrame(benchmark::State& state) {
+    const std::string wanted = state.range(0) ? "opengl" : "software";
+    engine::EngineConfig config;
+    config.renderer = wanted;
+    engine::Engine e(std::move(config));
+    engine::Renderer& r = engine::Renderer::Current();
+    if (r.Name() != wanted) {
+        state.SkipWithError(("no " + wanted + " renderer here").c_str());
+        return;
+    }
+    perf_test::BuildBusyScene(50);
+    r.SetDrawEveryFrame(true);
+    for (int i = 0; i < 60; ++i) e.RunFrame();
+    for (auto _ : state) {
+        e.RunFrame();
+        FinishDrawing();
+    }
+    state.SetLabel(wanted);
+}
+BENCHMARK(BM_BusyGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

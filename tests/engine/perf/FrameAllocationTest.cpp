@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/data/SceneLoader.h"
+#include "engine/render/Renderer.h"
+#include "tests/engine/perf/BusyScene.h"
+#include "tests/engine/perf/HeapCounter.h"
+#include "tests/game/support/GameHarness.h"
+
+using game_testing::DataFolder;
+using game_testing::GameLaunch;
+
+namespace {
+
+constexpr int kWarmUp = 60;  // textures made, buffers grown, particles at their steady count
+constexpr int kCounted = 300;
+
+struct Counts {
+    long long frames = 0;   // whole frames
+    long long drawing = 0;  // the render phase alone
+};
+
+// Heap allocations over kCounted drawn frames, after the warm-up.
+Counts AllocationsOverSteadyFrames(GameLaunch& game) {
+    for (int i = 0; i < kWarmUp; ++i) game.Step();
+    Counts counts;
+    long long beforeDrawing = 0;
+    bool counting = false;
+    // Added after the renderer's own hooks: the last of late update, and right after drawing.
+    engine::Engine& e = game.Engine();
+    int lateId = e.AddPhaseHook(engine::FramePhase::LateUpdate, [&] { beforeDrawing = perf_test::HeapAllocations(); });
+    int drawnId = e.AddPhaseHook(engine::FramePhase::Render, [&] {
+        if (counting) counts.drawing += perf_test::HeapAllocations() - beforeDrawing;
+    });
+    game.Step();  // the hooks' own first run
+    counting = true;
+    long long before = perf_test::HeapAllocations();
+    for (int i = 0; i < kCounted; ++i) game.Step();
+    counts.frames = perf_test::HeapAllocations() - before;
+    counting = false;
+    e.RemovePhaseHook(lateId);
+    e.RemovePhaseHook(drawnId);
+    return counts;
+}
+
+struct Stage {
+    const char* name;
+    std::function<void(GameLaunch&)> reach;  // from the first frame to the stage, not drawn
+    // Whether the game's own frames are steady there too; the loading overlay's flow parks its
+    // routines and polls the scene loader every frame, which is not drawing.
+    bool wholeFrames;
+};
+
+TEST(FrameAllocationTest, SteadyFramesDrawnInEveryStageAllocateNothing) {
+    const Stage stages[] = {
+        {"loading overlay", [](GameLaunch&) {}, false},
+        {"home scene", [](GameLaunch& game) { ASSERT_GT(game.StepUntilScene("HomeScene", 2000), 0); }, true},
+        {"game scene in play",
+         [](GameLaunch& game) {
+             ASSERT_GT(game.StepUntilScene("HomeScene", 2000), 0);
+             engine::SceneLoader::LoadScene("MainScene");
+             ASSERT_GT(game.StepUntilScene("MainScene", 100), 0);
+             perf_test::BuildBusyScene(20);
+         },
+         true},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        DataFolder data("frame-allocations");
+        GameLaunch game(data);
+        engine::Renderer& renderer = engine::Renderer::Current();
+        stage.reach(game);
+        if (::testing::Test::HasFatalFailure()) return;
+        // Smaller than the window, to keep the test quick; every path is the same.
+        renderer.SetOutputSize(480, 270);
+        renderer.SetDrawEveryFrame(true);
+        long long drawnBefore = renderer.FramesDrawn();
+        Counts counts = AllocationsOverSteadyFrames(game);
+        EXPECT_EQ(renderer.FramesDrawn() - drawnBefore, kWarmUp + 1 + kCounted);
+        EXPECT_EQ(counts.drawing, 0);
+        if (stage.wholeFrames) {
+            EXPECT_EQ(counts.frames, 0);
+        }
+    }
+}
+
+// The counter itself: a fault in the replaced operator new would make the test above pass vacuously.
+TEST(FrameAllocationTest, TheCounterSeesEveryKindOfNew) {
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    // Kept where the optimiser cannot see them, so none of the pairs is folded away.
+    static void* volatile sink = nullptr;
+    long long before = perf_test::HeapAllocations();
+    int* one = new int(1);
+    sink = one;
+    char* many = new char[64];
+    sink = many;
+    Wide* wide = new Wide;
+    sink = wide;
+    std::string longText(100, 'x');
+    sink = longText.data();
+    EXPECT_EQ(perf_test::HeapAllocations() - before, 4);
+    EXPECT_NE(sink, nullptr);
+    delete static_cast<int*>(one);
+    delete[] many;
+    delete wide;
+}
+
+}  // namespace
