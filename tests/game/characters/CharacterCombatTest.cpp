@@ -14,7 +14,7 @@ class CharacterCombatTest : public CharacterTest {
 protected:
     // The player faces left at x 0: its attack point is at x -0.8, height 1.2.
     void OpenWithVictims(std::vector<std::pair<std::string, float>> victims) {
-        nlohmann::json objects = {PlayerAt(0)};
+        std::vector<nlohmann::json> objects = {PlayerAt(0)};
         for (auto& [name, x] : victims) objects.push_back(Person(name, x));
         Open(objects);
         Frames(1);

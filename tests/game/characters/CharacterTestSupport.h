@@ -63,7 +63,7 @@ inline nlohmann::json Person(const std::string& name, float x, const std::string
                {"fields", {{"attackPoint", ref("AttackPoint")}, {"enemyMask", {"Player", "Character"}},
                            {"fireRootPoint", ref("FireRoot")}, {"firePoint", ref("FirePoint")}}}},
               {{"type", "CharacterKiss"}, {"fields", {{"kissPoint", ref("KissPoint")}, {"enemyMask", {"Player", "Character"}}}}}}},
-            {"children", {rig}}};
+            {"children", nlohmann::json::array({rig})}};
 }
 
 inline nlohmann::json PlayerAt(float x) {
@@ -80,7 +80,10 @@ protected:
     }
 
     // Builds the scene from its top-level objects (managers and ground first) and makes it active.
-    void Open(nlohmann::json objects) {
+    // An initializer list, not a json: a braced list of one object would be that object itself under
+    // some compilers' reading of list initialisation, not an array of one.
+    void Open(std::initializer_list<nlohmann::json> objects) { Open(std::vector<nlohmann::json>(objects)); }
+    void Open(const std::vector<nlohmann::json>& objects) {
         nlohmann::json all = ManagersAndGround();
         for (auto& o : objects) all.push_back(o);
         auto scene = std::make_unique<engine::Scene>("CharacterTestScene");

@@ -140,9 +140,11 @@ TEST_F(Decorations, TheRotatorTurnsOnceEveryTwoSeconds) {
     EXPECT_NEAR(g.GetTransform().LocalEulerAngles().z, 270.0f, 0.01f);
     engine.RunFrames(45);  // 2.25 s: the second turn restarts from 0
     EXPECT_NEAR(g.GetTransform().LocalEulerAngles().z, 45.0f, 0.01f);
+    // Destroying the spinner kills its endless tween: a tween left behind would still count.
+    const engine::Object& spun = g.GetTransform();
     engine::Object::Destroy(g);
     engine.RunFrame();
-    EXPECT_EQ(engine::Tweens::Kill(g.GetTransform()), 0);
+    EXPECT_EQ(engine::Tweens::Kill(spun), 0);
 }
 
 TEST_F(Decorations, WaveLayersStartAtTheirOwnHeightAndPeakInTurn) {
