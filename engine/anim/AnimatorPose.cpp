@@ -70,7 +70,7 @@ void AnimatorPose::Write(GameObject& target, const AnimationTrack& track, const 
         case AnimatedProperty::Sprite:
             break;
     }
-    std::string property = AnimationTrack::PropertyName(track.property);
+    const char* property = AnimationTrack::PropertyName(track.property);
     const AnimationPropertyBinders::Setter* setter = AnimationPropertyBinders::Find(track.property);
     if (!setter) {
         WarnOnce("animation clip \"" + clip.Path() + "\": no binder for \"" + property + "\" tracks");

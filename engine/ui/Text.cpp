@@ -11,14 +11,46 @@ namespace {
 
 constexpr int kMaxPixelSize = 512;
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
+// Calls emit(offset, length) for each laid-out line of `text`: every line is a span of the text
+// (words joined by the spaces between them), so no line needs building. `measured` is scratch.
+template <class Emit>
+void ForEachLine(const std::string& text, bool wrap, float maxWidth, TTF_Font* f, const TextCache& cache,
+                 std::string& measured, Emit&& emit) {
+    size_t paragraph = 0;
     while (true) {
-        size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
+        size_t paragraphEnd = text.find('\n', paragraph);
+        const bool last = paragraphEnd == std::string::npos;
+        if (last) paragraphEnd = text.size();
+        if (!wrap || maxWidth < 0 || !f) {
+            emit(paragraph, paragraphEnd - paragraph);
+        } else {
+            size_t lineStart = paragraph, lineEnd = paragraph;
+            size_t word = paragraph;
+            while (true) {
+                size_t wordEnd = text.find(' ', word);
+                const bool lastWord = wordEnd == std::string::npos || wordEnd >= paragraphEnd;
+                if (lastWord) wordEnd = paragraphEnd;
+                const bool lineEmpty = lineEnd == lineStart;
+                const size_t candidate = lineEmpty ? word : lineStart;
+                bool tooWide = false;
+                if (!lineEmpty) {
+                    measured.assign(text, candidate, wordEnd - candidate);
+                    tooWide = static_cast<float>(cache.MeasureWidth(f, measured)) > maxWidth;
+                }
+                if (tooWide) {
+                    emit(lineStart, lineEnd - lineStart);
+                    lineStart = word;
+                } else {
+                    lineStart = candidate;
+                }
+                lineEnd = wordEnd;
+                if (lastWord) break;
+                word = wordEnd + 1;
+            }
+            emit(lineStart, lineEnd - lineStart);
+        }
+        if (last) return;
+        paragraph = paragraphEnd + 1;
     }
 }
 
@@ -27,24 +59,9 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 std::vector<std::string> Text::LayoutLines(int pixelSize, float maxWidth) const {
     std::vector<std::string> lines;
     TextCache& cache = TextCache::Current();
-    TTF_Font* f = cache.Font(font, pixelSize);
-    for (const std::string& paragraph : Split(text, '\n')) {
-        if (!wrap || maxWidth < 0 || !f) {
-            lines.push_back(paragraph);
-            continue;
-        }
-        std::string line;
-        for (const std::string& word : Split(paragraph, ' ')) {
-            std::string candidate = line.empty() ? word : line + " " + word;
-            if (!line.empty() && static_cast<float>(cache.MeasureWidth(f, candidate)) > maxWidth) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = candidate;
-            }
-        }
-        lines.push_back(line);
-    }
+    std::string measured;
+    ForEachLine(text, wrap, maxWidth, cache.Font(font, pixelSize), cache, measured,
+                [&](size_t offset, size_t length) { lines.push_back(text.substr(offset, length)); });
     return lines;
 }
 
@@ -62,9 +79,19 @@ bool Text::UpdateLayout(int pixelSize, float maxWidth) {
     l.maxWidth = maxWidth;
     l.wrap = wrap;
     l.ttf = cache.Font(font, pixelSize);
-    l.lines.clear();
+    l.count = 0;
     if (!l.ttf) return false;
-    for (std::string& line : LayoutLines(pixelSize, maxWidth)) l.lines.push_back(Line{std::move(line), {}, 0, 0, 0});
+    // Lines are assigned into the kept ones, so a text that changes often (a clock) reuses them.
+    ForEachLine(text, wrap, maxWidth, l.ttf, cache, l.measured, [&](size_t offset, size_t length) {
+        if (l.count == l.lines.size()) l.lines.emplace_back();
+        Line& line = l.lines[l.count++];
+        line.text.assign(text, offset, length);
+        line.texture.reset();
+        line.width = line.height = 0;
+        line.generation = 0;
+        line.baked = {255, 255, 255, 255};
+    });
+    for (size_t i = l.count; i < l.lines.size(); ++i) l.lines[i].texture.reset();
     return true;
 }
 
@@ -82,12 +109,13 @@ void Text::Paint(const UiPaintContext& context) {
     if (!UpdateLayout(pixelSize, r.width * ppu.x)) return;
     TTF_Font* f = layout_.ttf;
     std::vector<Line>& lines = layout_.lines;
+    const size_t count = layout_.count;
 
     int index = static_cast<int>(alignment);
     int column = index % 3, row = index / 3;
     float lineStep = static_cast<float>(TTF_FontLineSkip(f)) / ppu.y;
     float lineHeight = static_cast<float>(TTF_FontHeight(f)) / ppu.y;
-    float blockHeight = lineStep * static_cast<float>(lines.size() - 1) + lineHeight;
+    float blockHeight = lineStep * static_cast<float>(count - 1) + lineHeight;
     float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockHeight) / 2 : r.y + blockHeight;
 
     TextCache& cache = TextCache::Current();
@@ -102,7 +130,7 @@ void Text::Paint(const UiPaintContext& context) {
         baked = {byte(c.r), byte(c.g), byte(c.b), 255};
         drawn = {1, 1, 1, c.a};
     }
-    for (size_t i = 0; i < lines.size(); ++i, top -= lineStep) {
+    for (size_t i = 0; i < count; ++i, top -= lineStep) {
         Line& line = lines[i];
         if (line.text.empty()) continue;
         bool sameColour = line.baked.r == baked.r && line.baked.g == baked.g && line.baked.b == baked.b;

@@ -56,7 +56,9 @@ private:
         float maxWidth = 0;
         bool wrap = false;
         TTF_Font* ttf = nullptr;
-        std::vector<Line> lines;
+        std::vector<Line> lines;  // the first `count` are in use; the rest keep their buffers
+        size_t count = 0;
+        std::string measured;  // the candidate line being measured, reused across layouts
     };
     // Lays the text out again when what it depends on changed. False when there is no font.
     bool UpdateLayout(int pixelSize, float maxWidth);

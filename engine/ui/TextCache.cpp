@@ -1,5 +1,7 @@
 #include "engine/ui/TextCache.h"
 
+#include <cstdio>
+
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -20,21 +22,23 @@ TextCache::TextCache(Engine& /*engine*/) {
 
 TextCache::~TextCache() {
     lines_.clear();
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [name, sizes] : fonts_)
+        for (auto& [size, font] : sizes)
+            if (font) TTF_CloseFont(font);
     if (ownsTtf_) TTF_Quit();
 }
 
 TextCache& TextCache::Current() { return Engine::Current().Service<TextCache>(); }
 
 TTF_Font* TextCache::Font(const std::string& name, int pixelSize) {
-    auto key = std::make_pair(name, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    auto named = fonts_.find(name);
+    if (named != fonts_.end())
+        if (auto it = named->second.find(pixelSize); it != named->second.end()) return it->second;
     std::string path = name.find('/') == std::string::npos ? std::string(kFontFolder) + name : name;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font && missing_.insert(name).second)
         Debug::LogError("text: cannot open the font " + path + ": " + TTF_GetError());
-    fonts_[key] = font;
+    fonts_[name][pixelSize] = font;
     return font;
 }
 
@@ -50,9 +54,11 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     Renderer& renderer = Renderer::Current();
     std::uint32_t packed = (static_cast<std::uint32_t>(color.r) << 24) | (static_cast<std::uint32_t>(color.g) << 16) |
                          (static_cast<std::uint32_t>(color.b) << 8) | color.a;
-    std::string key = fontName + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(packed) + '\n' + utf8;
-    if (auto it = lines_.find(key); it != lines_.end() && it->second.generation == renderer.Generation())
-        return &it->second;
+    char numbers[32];
+    std::snprintf(numbers, sizeof numbers, "\n%d\n%u\n", pixelSize, static_cast<unsigned>(packed));
+    key_.assign(fontName).append(numbers).append(utf8);
+    auto found = lines_.find(key_);
+    if (found != lines_.end() && found->second.generation == renderer.Generation()) return &found->second;
 
     TTF_Font* font = Font(fontName, pixelSize);
     if (!font) return nullptr;
@@ -61,6 +67,17 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return nullptr;
+    // A text never seen before (a clock's next reading) draws over a same-sized texture that
+    // nobody shows any more, its map node moved to the new key: no texture or node is made.
+    if (found == lines_.end()) {
+        if (auto spare = ReusableLine(rgba->w, rgba->h); spare != lines_.end()) {
+            SDL_UpdateTexture(spare->second.texture.get(), nullptr, rgba->pixels, rgba->pitch);
+            SDL_FreeSurface(rgba);
+            auto node = lines_.extract(spare);
+            node.key().assign(key_);
+            return &lines_.insert(std::move(node)).position->second;
+        }
+    }
     Line line;
     line.width = rgba->w;
     line.height = rgba->h;
@@ -68,8 +85,23 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     line.texture = renderer.CreateTexture(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
     SDL_FreeSurface(rgba);
     if (!line.texture) return nullptr;
+    if (found != lines_.end()) {
+        found->second = std::move(line);
+        return &found->second;
+    }
     if (lines_.size() >= kMaxLines) lines_.clear();
-    return &(lines_[key] = std::move(line));
+    return &lines_.emplace(key_, std::move(line)).first->second;
+}
+
+TextCache::Lines::iterator TextCache::ReusableLine(int width, int height) {
+    std::uint64_t generation = Renderer::Current().Generation();
+    for (auto it = lines_.begin(); it != lines_.end(); ++it) {
+        const Line& l = it->second;
+        if (l.width == width && l.height == height && l.generation == generation && l.texture &&
+            l.texture.use_count() == 1)
+            return it;
+    }
+    return lines_.end();
 }
 
 }  // namespace engine

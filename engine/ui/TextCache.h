@@ -42,10 +42,17 @@ public:
     size_t CachedLines() const { return lines_.size(); }
 
 private:
+    // Keys are looked up without building a string: lines are raised by every paint of a text
+    // whose texture went stale or whose text changed (a clock), so a lookup must not allocate.
+    using Lines = std::map<std::string, Line, std::less<>>;
+    // A cached line of this size whose texture nobody else holds, to be drawn over; end if none.
+    Lines::iterator ReusableLine(int width, int height);
+
     bool ownsTtf_ = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts_;
     std::set<std::string> missing_;
-    std::map<std::string, Line> lines_;
+    Lines lines_;
+    std::string key_;  // the lookup key, rebuilt in place
 };
 
 }  // namespace engine
