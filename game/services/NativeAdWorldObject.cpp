@@ -8,11 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Delay.h"
-#include "game/services/FirebaseManager.h"
 #include "game/services/GX_AdManager.h"
-#include "game/services/GX_AdmobController.h"
 #include "game/services/NativeAdFill.h"
-#include "game/services/NativeAdRequests.h"
 #include "game/services/NativePaidText.h"
 
 namespace {
@@ -36,41 +33,13 @@ void NativeAdWorldObject::OnEnable() {
 void NativeAdWorldObject::Start() { Init(); }
 
 void NativeAdWorldObject::Init() {
-    if (quitToken) quitToken->Cancel();
-    quitToken = std::make_shared<engine::CancellationTokenSource>();
-    _init = true;
-    AdRequest();
-    GetGameObject().SetActive(_adIsLoaded);
+    _init = true;  // before the request: an ad that loads at once enables the view
+    StartRequesting();
 }
 
-void NativeAdWorldObject::AdRequest() {
-    GX_AdManager* manager = GX_AdManager::Instance.Get();
-    GX_AdmobController* controller = manager ? manager->AdmobController() : nullptr;
-    if (!controller) {
-        engine::Debug::LogError("Object is destroy");
-        return;
-    }
-    engine::Ref<NativeAdWorldObject> self(this);
-    controller->RequestNativeAd(
-        [self](std::shared_ptr<engine::DirectNativeAd> ad) {
-            if (self != nullptr) self->OnNativeLoaded(std::move(ad));
-        },
-        [self](engine::AdError error) {
-            if (self != nullptr) self->OnNativeLoadedFail(std::move(error));
-        });
-    _isRequesting = true;
-}
-
-void NativeAdWorldObject::OnNativeLoaded(std::shared_ptr<engine::DirectNativeAd> nativeAd) {
-    _adIsLoaded = true;
-    _isRequesting = false;
-    GetGameObject().SetActive(true);
-    if (_ad) _ad->OnPaidEvent.Remove(this, &NativeAdWorldObject::RecordImpression);
-    _ad = std::move(nativeAd);
-    if (_ad) _ad->OnPaidEvent.Add(this, &NativeAdWorldObject::RecordImpression);
+void NativeAdWorldObject::OnAdLoaded() {
     _retryAttemptInter = 0;
     if (GetGameObject().ActiveInHierarchy() && !_isRefreshing) Refresh().Forget();
-    engine::Debug::Log("Native loaded Success: " + (_ad ? _ad->AdSourceName() : std::string()));
 }
 
 engine::Task<> NativeAdWorldObject::Refresh() {
@@ -108,42 +77,12 @@ void NativeAdWorldObject::Fill() {
                        TrueFalse(headline) + " " + TrueFalse(body) + " " + TrueFalse(action));
 }
 
-void NativeAdWorldObject::OnNativeLoadedFail(engine::AdError error) {
-    _adIsLoaded = false;
-    _isRequesting = false;
-    if (quitToken) TurnOffObject(quitToken->Token()).Forget();
-    engine::Debug::Log("Native loaded fail: " + error.message);
-    ReloadAd().Forget();
-}
-
-engine::Task<> NativeAdWorldObject::TurnOffObject(engine::CancellationToken cancellationTokenQuit) {
-    co_await engine::SwitchToMainThread{};
-    if (cancellationTokenQuit.IsCancellationRequested()) co_return;
-    if (!_ad) GetGameObject().SetActive(false);
-}
-
-engine::Task<> NativeAdWorldObject::ReloadAd() {
+double NativeAdWorldObject::NextRetrySeconds() {
     _retryAttemptInter += 1;
-    if (!quitToken) co_return;
-    co_await engine::Delay::GameSeconds(std::pow(2.0, std::min(4, _retryAttemptInter)), quitToken->Token());
-    if (!HasAdController()) {
-        engine::Debug::LogError("Reload native error: no ad controller");
-        co_return;
-    }
-    AdRequest();
+    return std::pow(2.0, std::min(4, _retryAttemptInter));
 }
 
 void NativeAdWorldObject::RecordImpression(engine::AdValue value) {
     engine::Debug::Log("Native Record Impression " + NativePaidText(value));
-    FirebaseManager::SendImpressionSuccessEvent(value);
-}
-
-void NativeAdWorldObject::OnDisable() {
-    if (!_isRequesting) AdRequest();
-}
-
-void NativeAdWorldObject::OnDestroy() {
-    if (quitToken) quitToken->Cancel();
-    quitToken.reset();
-    if (_ad) _ad->OnPaidEvent.Remove(this, &NativeAdWorldObject::RecordImpression);
+    NativeAdRequester::RecordImpression(value);
 }

@@ -1,83 +1,32 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/CallRecorder.h"
-
-extern char** environ;
+#include "tests/support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
+using RunResult = testing_support::GameOutput;
+using testing_support::RunningGame;
+using testing_support::WaitForGame;
 
-struct RunningGame {
-    pid_t pid = -1;
-    fs::path out;
-};
-
-// Starts the game binary with args and an environment without any display.
+// Starts the game binary with args and an environment without any display; withDisplay gives it
+// SDL's dummy video driver.
 RunningGame StartGame(const std::vector<std::string>& args, bool withDisplay = false) {
-    RunningGame game;
-    game.out = fs::temp_directory_path() / ("game-out-" + std::to_string(getpid()) + ".txt");
-    const fs::path& out = game.out;
-    std::vector<std::string> argStore{GAME_BINARY};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) {
-        std::string v = *e;
-        if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0)
-            continue;
-        envStore.push_back(v);
-    }
-    if (withDisplay) envStore.push_back("SDL_VIDEODRIVER=dummy");
-    std::vector<char*> envp;
-    for (auto& v : envStore) envp.push_back(v.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (posix_spawn(&game.pid, GAME_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0) game.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return game;
-}
-
-RunResult WaitForGame(const RunningGame& game) {
-    RunResult r;
-    if (game.pid > 0) {
-        int status = 0;
-        waitpid(game.pid, &status, 0);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    const fs::path& out = game.out;
-    std::ifstream in(out);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.output = ss.str();
-    fs::remove(out);
-    return r;
+    std::vector<std::string> add;
+    if (withDisplay) add.push_back("SDL_VIDEODRIVER=dummy");
+    return testing_support::StartGame(args, testing_support::EnvironmentWithoutDisplay({"SDL_VIDEODRIVER="}, add));
 }
 
 RunResult RunGame(const std::vector<std::string>& args, bool withDisplay = false) {

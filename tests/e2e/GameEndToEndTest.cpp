@@ -1,20 +1,14 @@
 // Whole plays through the built executable: headless, scripted taps, the run report and the saved
 // files, on the fixed clock.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/GameProcess.h"
 
 namespace {
 
@@ -28,51 +22,15 @@ struct GameRun {
 
 // One headless run of the game on a data folder with a script of taps; the report is read back.
 GameRun PlayGame(const fs::path& dir, const fs::path& data, const std::string& script, double seconds) {
-    const fs::path out = dir / "output.txt";
     const fs::path report = dir / "report.json";
-    std::vector<std::string> args{GAME_BINARY, "--headless", "--seconds", std::to_string(seconds), "--data-dir",
+    std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds), "--data-dir",
                                   data.string(), "--input", (fs::path(TEST_FIXTURES) / "game/endings" / script).string(),
                                   "--report", report.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) {
-        std::string v = *e;
-        if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0) continue;
-        if (v.rfind("KESTRELBY_AD_NETWORKS=", 0) == 0) continue;
-        envStore.push_back(v);
-    }
     // The local ad networks never fill: no full-screen ad covers the scripted taps.
-    envStore.push_back(std::string("KESTRELBY_AD_NETWORKS=") + TEST_FIXTURES + "/services/no-fill.json");
-    std::vector<char*> envp;
-    for (auto& v : envStore) envp.push_back(v.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    GameRun run;
-    pid_t pid;
-    if (posix_spawn(&pid, GAME_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(out);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    run.output = ss.str();
-    std::ifstream reportIn(report);
-    if (reportIn) run.report = nlohmann::json::parse(reportIn, nullptr, false);
-    return run;
-}
-
-nlohmann::json SaveFile(const fs::path& data) {
-    std::ifstream in(data / "save.json");
-    return nlohmann::json::parse(in, nullptr, false);
+    const std::string noFill = std::string("KESTRELBY_AD_NETWORKS=") + TEST_FIXTURES + "/services/no-fill.json";
+    testing_support::GameOutput game =
+        testing_support::RunGame(args, testing_support::EnvironmentWithoutDisplay({"KESTRELBY_AD_NETWORKS="}, {noFill}));
+    return GameRun{game.exitCode, game.output, testing_support::ReadJsonFile(report)};
 }
 
 // From an empty data folder: start on the home menu, skip the intro, close the how-to-play panel,
@@ -90,7 +48,7 @@ TEST(GameEndToEndTest, AFirstGameUnlocksTheFallBackEndingAndTheNextAsksForAnInte
     EXPECT_EQ(first.report.at("activeScene"), "HomeScene") << first.output;
     EXPECT_EQ(first.report.at("unlockedEndings"), nlohmann::json::array({"NormalEnd"}));
     EXPECT_FALSE(first.report.contains("gamePlayState"));  // no game scene is active
-    const nlohmann::json save = SaveFile(data);
+    const nlohmann::json save = testing_support::ReadJsonFile(data / "save.json");
     EXPECT_EQ(save.at("UnlockedEndings").at("strings"), nlohmann::json::array({"NormalEnd"}));
     EXPECT_EQ(save.at("Firstcutscene").at("bool"), true);
     EXPECT_EQ(save.at("FirstGame").at("bool"), false);

@@ -21,6 +21,14 @@ void PointUpAlong(engine::Transform& t, engine::Vector3 direction) {
 }
 
 void Show(engine::Transform& t, bool shown) { t.GetGameObject().SetActive(shown); }
+
+// The sequence step where the flash appears with the earth's explosion.
+auto EarthExplodes(engine::Transform& flash) {
+    return [&flash] {
+        Show(flash, true);
+        GameSounds::PlayEffect(GameConfig::EARTH_EXPLOSION, 0.7f);
+    };
+}
 }  // namespace
 
 EarthAndMeteoriCutScene& EarthAndMeteoriCutScene::Require(const engine::Ref<EarthAndMeteoriCutScene>& scene) {
@@ -57,7 +65,10 @@ void EarthAndMeteoriCutScene::ResetState() {
     Show(*flashTrans, false);
 }
 
-engine::Task<> EarthAndMeteoriCutScene::EndSequence() {
+engine::Task<> EarthAndMeteoriCutScene::EndSequence(engine::Transform& struck, engine::Transform& striker) {
+    Show(struck, false);
+    Show(striker, false);
+    Show(*flashTrans, false);
     // Real time, and over with the scene: nothing resumes into destroyed objects.
     co_await engine::Delay::RealMilliseconds(kPauseMs, engine::CancellationTokenOnDestroy(GetGameObject()));
     GetGameObject().SetActive(false);
@@ -70,16 +81,10 @@ engine::Task<> EarthAndMeteoriCutScene::MeteoriCollid() {
     engine::Transform& flash = *flashTrans;
     auto sequence = engine::Tweens::CreateSequence()
                         .Append(engine::Tweens::Move(*meteoriTrans, earthTrans->Position(), 2.0f).SetEase(engine::Ease::InQuint))
-                        .AppendCallback([&flash] {
-                            Show(flash, true);
-                            GameSounds::PlayEffect(GameConfig::EARTH_EXPLOSION, 0.7f);
-                        })
+                        .AppendCallback(EarthExplodes(flash))
                         .Append(engine::Tweens::Scale(flash, flashScale, kFlashSeconds));
     co_await sequence.AwaitCompletion();
-    Show(*earthTrans, false);
-    Show(*meteoriTrans, false);
-    Show(*flashTrans, false);
-    co_await EndSequence();
+    co_await EndSequence(*earthTrans, *meteoriTrans);
 }
 
 engine::Task<> EarthAndMeteoriCutScene::NuclearToEarth() {
@@ -95,16 +100,10 @@ engine::Task<> EarthAndMeteoriCutScene::NuclearToEarth() {
                         .Append(engine::Tweens::Move(bomb, top, 1.0f))
                         .AppendCallback([&bomb] { PointUpAlong(bomb, engine::Vector3::Up() * -1.0f); })
                         .Append(engine::Tweens::Move(bomb, start, 1.0f))
-                        .AppendCallback([&flash] {
-                            Show(flash, true);
-                            GameSounds::PlayEffect(GameConfig::EARTH_EXPLOSION, 0.7f);
-                        })
+                        .AppendCallback(EarthExplodes(flash))
                         .Append(engine::Tweens::Scale(flash, flashScale, kFlashSeconds));
     co_await sequence.AwaitCompletion();
-    Show(*earthTrans, false);
-    Show(*nuclearBombTrans, false);
-    Show(*flashTrans, false);
-    co_await EndSequence();
+    co_await EndSequence(*earthTrans, *nuclearBombTrans);
 }
 
 engine::Task<> EarthAndMeteoriCutScene::NuclearToMeteori() {
@@ -123,8 +122,5 @@ engine::Task<> EarthAndMeteoriCutScene::NuclearToMeteori() {
                         })
                         .Append(engine::Tweens::Scale(flash, flashScale, kFlashSeconds));
     co_await sequence.AwaitCompletion();
-    Show(*meteoriTrans, false);
-    Show(*nuclearBombTrans, false);
-    Show(*flashTrans, false);
-    co_await EndSequence();
+    co_await EndSequence(*meteoriTrans, *nuclearBombTrans);
 }

@@ -23,7 +23,8 @@ public:
     static EarthAndMeteoriCutScene& Require(const engine::Ref<EarthAndMeteoriCutScene>& scene);
 
 private:
-    engine::Task<> EndSequence();
+    // Hides the two parts the sequence brought together and the flash, then the scene after a pause.
+    engine::Task<> EndSequence(engine::Transform& struck, engine::Transform& striker);
     void RequireParts() const;
 
     engine::Vector3 earthStartPos{}, meteoriStartPos{}, nuclearStartPos{}, flashStartPos{};
