@@ -93,11 +93,16 @@ AdNetworkSettings AdNetworkSettings::FromJson(const Json& document) {
     }
     if (document.contains("direct")) {
         const Json& d = ObjectAt(document, "direct", "ad networks");
-        RefuseUnknown(d, "direct", {"initDelay", "sourceName", "appOpen", "native"});
+        RefuseUnknown(d, "direct",
+                      {"initDelay", "sourceName", "appOpen", "native", "interstitial", "rewarded", "banner", "mrec"});
         ReadSeconds(d, "initDelay", "direct", s.direct.initDelay);
         ReadText(d, "sourceName", "direct", s.direct.sourceName);
         s.direct.appOpen = ReadFormat(d, "appOpen", "direct", s.direct.appOpen);
         s.direct.native = ReadFormat(d, "native", "direct", s.direct.native);
+        s.direct.interstitial = ReadFormat(d, "interstitial", "direct", s.direct.interstitial);
+        s.direct.rewarded = ReadFormat(d, "rewarded", "direct", s.direct.rewarded);
+        s.direct.banner = ReadFormat(d, "banner", "direct", s.direct.banner);
+        s.direct.mrec = ReadFormat(d, "mrec", "direct", s.direct.mrec);
     }
     if (document.contains("presentation")) {
         const Json& p = ObjectAt(document, "presentation", "ad networks");

@@ -30,6 +30,7 @@ struct DirectNetworkSettings {
     double initDelay = 0.3;
     std::string sourceName = "LocalDirect";
     AdFormatSettings appOpen, native;
+    AdFormatSettings interstitial, rewarded, banner, mrec;  // paths the game itself never starts
 };
 
 struct AdPresentationSettings {

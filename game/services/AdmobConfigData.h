@@ -1,7 +1,7 @@
 #pragma once
 // The direct network's unit ids (asset data under assets/config/ads/). `nativeRuntimeAds` is the
-// fixed unit of the runtime native views and `testBannerAds` / `testRewardedAds` the public test
-// units of the request paths nothing starts.
+// fixed unit of the runtime native views and `testBannerAds` / `testInterstitialAds` /
+// `testRewardedAds` the public test units of the request paths nothing starts.
 #include <string>
 
 #include "engine/data/DataAsset.h"
@@ -13,5 +13,6 @@ public:
     std::string nativeAds;
     std::string nativeRuntimeAds;
     std::string testBannerAds;
+    std::string testInterstitialAds;
     std::string testRewardedAds;
 };

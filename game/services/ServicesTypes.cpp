@@ -36,6 +36,7 @@ void RegisterServicesTypes(engine::TypeRegistry& r) {
         .Field("nativeAds", &AdmobConfigData::nativeAds)
         .Field("nativeRuntimeAds", &AdmobConfigData::nativeRuntimeAds)
         .Field("testBannerAds", &AdmobConfigData::testBannerAds)
+        .Field("testInterstitialAds", &AdmobConfigData::testInterstitialAds)
         .Field("testRewardedAds", &AdmobConfigData::testRewardedAds);
     r.RegisterDataAsset<IronsourceConfigData>("IronsourceConfigData")
         .Field("sdkKeyAndroid", &IronsourceConfigData::sdkKeyAndroid)
