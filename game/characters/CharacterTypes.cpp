@@ -20,6 +20,7 @@
 #include "game/characters/movement/CharacterVisual.h"
 #include "game/characters/states/CharacterLoveState.h"
 #include "game/characters/states/CharacterPatrolState.h"
+#include "game/flow/MapController.h"
 #include "game/flow/PlayerController.h"
 #include "game/flow/controls/ActionButtonShortcut.h"
 #include "game/flow/controls/ActionButton_Attack.h"
@@ -89,11 +90,13 @@ void RegisterCharacterTypes(engine::TypeRegistry& r) {
         .Field("characterVisual", &PlayerController::characterVisual)
         .Field("characterHuman_Player", &PlayerController::characterHuman_Player)
         .Field("joystick", &PlayerController::joystick)
+        .Field("currentMap", &PlayerController::currentMap)
         .Field("isActive", &PlayerController::isActive)
         .Method("Hit", &PlayerController::Hit)
         .Method("Kiss", &PlayerController::Kiss)
         .Method("Radar", &PlayerController::Radar)
-        .Method("SetCharacterActive", &PlayerController::SetCharacterActive);
+        .Method("SetCharacterActive", &PlayerController::SetCharacterActive)
+        .Method("ChangeMapTo", &PlayerController::ChangeMapTo);
     r.RegisterComponent<ActionButton_Attack>("ActionButton_Attack")
         .Field("iconPunch", &ActionButton_Attack::iconPunch)
         .Field("iconBat", &ActionButton_Attack::iconBat)

@@ -14,6 +14,8 @@
 #include "game/characters/movement/CharacterMovementBase.h"
 #include "game/characters/movement/CharacterVisual.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/flow/MapController.h"
+#include "game/flow/MapManager.h"
 #include "game/foundation/EventManager.h"
 
 namespace {
@@ -99,4 +101,19 @@ void PlayerController::Collect(ObjectToolType objectToolType) {
 void PlayerController::UseWeapon(WeaponType weaponType) {
     if (CharacterAttack* attack = characterAttack.Get()) attack->SetAttackType(weaponType);
     OnPlayerUseWeapon->Invoke(weaponType);
+}
+
+void PlayerController::ChangeMapTo(MapController* mapController) {
+    if (!mapController) return;
+    if (MapController* old = currentMap.Get()) old->ShowMap(false);
+    if (MapManager* maps = MapManager::Instance.Get())
+        maps->ChangeToMap(mapController);
+    else
+        mapController->ShowMap(true);  // without a camera side the map still becomes visible
+    currentMap = mapController;
+}
+
+void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
+    MapController* map = other.GetGameObject().GetComponent<MapController>();
+    if (map && map != currentMap.Get()) ChangeMapTo(map);
 }

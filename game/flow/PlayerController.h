@@ -21,6 +21,7 @@ class CharacterAttack;
 class CharacterKiss;
 class CharacterVisual;
 class CharacterHuman_Player;
+class MapController;
 
 class PlayerController final : public Vantrix::Singleton<PlayerController>, public ICollect {
 public:
@@ -34,6 +35,10 @@ public:
     void Radar();
     void SetCharacterActive(bool _isActive);
     void Collect(ObjectToolType objectToolType) override;
+    // Leaves the current map (hidden, its leave event raised) for this one, which the map manager
+    // shows and confines the camera to.
+    void ChangeMapTo(MapController* mapController);
+    MapController* CurrentMap() const { return currentMap.Get(); }
 
     CharacterAttack* Attack() const { return characterAttack.Get(); }
     CharacterHuman_Player* Body() const { return characterHuman_Player.Get(); }
@@ -43,6 +48,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     friend void game::RegisterCharacterTypes(engine::TypeRegistry& registry);
@@ -55,4 +61,5 @@ private:
     engine::Ref<CharacterVisual> characterVisual;
     engine::Ref<CharacterHuman_Player> characterHuman_Player;
     engine::Ref<engine::Joystick> joystick;
+    engine::Ref<MapController> currentMap;
 };
