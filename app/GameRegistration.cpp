@@ -7,7 +7,11 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/characters/CharacterTypes.h"
+#include "game/characters/kinds/EverydayKindTypes.h"
+#include "game/characters/kinds/GuardKindTypes.h"
+#include "game/characters/props/PropTypes.h"
 #include "game/endings/EndingsTypes.h"
+#include "game/endings/rocket/RocketTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/screens/ScreensTypes.h"
@@ -22,10 +26,14 @@ void RegisterGameTypes() {
     RegisterFoundationTypes(registry);
     RegisterFlowTypes(registry);
     RegisterCharacterTypes(registry);
+    RegisterPropTypes(registry);
+    RegisterEverydayKindTypes(registry);
+    RegisterGuardKindTypes(registry);
     RegisterScreensTypes(registry);
     RegisterServicesTypes(registry);
     Vantrix::RegisterVantrixTypes(registry);
     RegisterEndingsTypes(registry);
+    RegisterRocketTypes(registry);
 }
 
 std::string FirstSceneName() {

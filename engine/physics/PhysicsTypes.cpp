@@ -27,6 +27,7 @@ void RegisterPhysicsTypes(TypeRegistry& r) {
     r.RegisterComponent<Collider2D>("Collider2D")
         .Field("offset", &Collider2D::offset)
         .Field("isTrigger", &Collider2D::isTrigger)
+        .Field("friction", &Collider2D::friction)
         .Method("SetTrigger", &Collider2D::SetTrigger);
     r.RegisterComponent<BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &BoxCollider2D::size);
     r.RegisterComponent<CircleCollider2D>("CircleCollider2D").Base<Collider2D>().Field("radius", &CircleCollider2D::radius);

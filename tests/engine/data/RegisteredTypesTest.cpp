@@ -376,7 +376,7 @@ struct BadScene {
 
 const BadScene kBadScenes[] = {
     {"UnknownField", "Body/Feet", "BoxCollider2D", "isTriger",
-     "unknown field 'isTriger' of BoxCollider2D (known: offset, isTrigger, size)"},
+     "unknown field 'isTriger' of BoxCollider2D (known: offset, isTrigger, friction, size)"},
     {"BadMaterial", "Hero", "SpriteRenderer", "sharedMaterial",
      // The material's own file and key, inside the field's message.
      "materials/bad.json: field 'ints._StencilComp': wrong value type: expected an integer"},
