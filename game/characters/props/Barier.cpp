@@ -18,7 +18,8 @@ constexpr int kTurns = 6;
 
 void Barier::Start() {
     rb2d = GetComponent<engine::Rigidbody2D>();
-    if (rb2d) rb2d->SetBodyType(engine::BodyType::Kinematic);
+    // A hit that landed before this first frame has already set it flying.
+    if (rb2d && !knocked_) rb2d->SetBodyType(engine::BodyType::Kinematic);
     engine::Physics2D::IgnoreLayerCollision(kBarrierLayer, kBarrierLayer);
 }
 
@@ -26,6 +27,7 @@ void Barier::TakeHit(int, engine::Transform* _enemy) { TakePunch(_enemy); }
 
 void Barier::TakePunch(engine::Transform* enemy) {
     engine::Debug::Log("Punch barier");
+    knocked_ = true;
     // A hit may come before the first frame ran.
     if (!rb2d) rb2d = GetComponent<engine::Rigidbody2D>();
     if (engine::Rigidbody2D* body = rb2d.Get()) {

@@ -32,4 +32,5 @@ protected:
 
 private:
     friend void game::RegisterPropTypes(engine::TypeRegistry& registry);
+    bool knocked_ = false;
 };

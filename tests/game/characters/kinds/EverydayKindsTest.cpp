@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "game/characters/combat/CharacterAttack.h"
+#include "game/characters/movement/CharacterAnimation.h"
 #include "game/characters/kinds/CharacterHuman_BaseballBoy.h"
 #include "game/characters/kinds/CharacterHuman_Normal.h"
 #include "game/characters/kinds/CharacterHuman_Police.h"
@@ -61,8 +63,11 @@ protected:
     ~EverydayKindsTest() override { engine::Time::SetTimeScale(1); }
 
     // One character of the kind at x = 0, the patrol points far to either side, an attacker.
-    void Place(const std::string& prefab) {
-        Open({Point("west", -30), Point("east", 30), Placed(prefab, "Subject", 0)});
+    void Place(const std::string& prefab, bool withPlayer = false) {
+        if (withPlayer)
+            Open({Point("west", -30), Point("east", 30), Placed(prefab, "Subject", 0), PlayerAt(-6)});
+        else
+            Open({Point("west", -30), Point("east", 30), Placed(prefab, "Subject", 0)});
         Frames(1);
         Subject().characterStat.health = 10;  // blows of 1 never kill here; killing blows are of 100
         attacker_ = &engine::GameObject::Create("Attacker");
@@ -153,16 +158,20 @@ TEST_F(EverydayKindsTest, ASecondHitHalfASecondLaterHoldsTheHurtOneSecondFromIt)
     EXPECT_EQ(State(), kMan.start(Subject()));
 }
 
-TEST_F(EverydayKindsTest, AKissDuringTheHurtTimeMakesShyForOneSecondFromTheKiss) {
+// The latest of a hit and a kiss holds its own state for one second from it, then the kind rests.
+TEST_F(EverydayKindsTest, AKissDuringTheHurtTimeOrAHitDuringTheShyTimeTakesOver) {
     for (const Kind* kind : {&kMan, &kRunner}) {
-        SCOPED_TRACE(kind->prefab);
-        Place(kind->prefab);
-        Hit();
-        Seconds(0.5);
-        Kiss();
-        EXPECT_EQ(State(), kind->shy(Subject()));
-        EXPECT_NEAR(HeldFor(kind->shy(Subject())), 1.0, kStep);
-        EXPECT_EQ(State(), kind->start(Subject()));
+        for (bool kissSecond : {true, false}) {
+            SCOPED_TRACE(kind->prefab + (kissSecond ? ": hit, then kiss" : ": kiss, then hit"));
+            Place(kind->prefab);
+            if (kissSecond) Hit(); else Kiss();
+            Seconds(0.5);
+            if (kissSecond) Kiss(); else Hit();
+            CharacterBaseState* second = kissSecond ? kind->shy(Subject()) : kind->hurt(Subject());
+            EXPECT_EQ(State(), second);
+            EXPECT_NEAR(HeldFor(second), 1.0, kStep);
+            EXPECT_EQ(State(), kind->start(Subject()));
+        }
     }
 }
 
@@ -176,6 +185,7 @@ TEST_F(EverydayKindsTest, AKillingHitStartsNoHurtAndTheCorpseStaysInItsDeathPose
         EXPECT_TRUE(Subject().IsDeath());
         EXPECT_EQ(State(), before) << "no hurt state on a killing hit";
         EXPECT_EQ(Get<engine::Rigidbody2D>("Subject").Velocity().x, 0.0f) << "stopped before the death pose";
+        EXPECT_EQ(Get<CharacterAnimation>("Subject").CurrentStates(), CharacterAnimation::States::Idle);
         EXPECT_EQ(Tracked(TrackingValueKey::KillHuman), 1);
         Seconds(1);
         float x = Position("Subject").x;
@@ -224,7 +234,7 @@ TEST_F(EverydayKindsTest, APoliceOfficerKissedWhilePatrollingWalksOn) {
 
 TEST_F(EverydayKindsTest, AKilledPoliceOfficerReleasesTheHiddenItemOnce) {
     Place("Police");
-    engine::GameObject& item = Find("Subject/GunPickup");
+    engine::GameObject& item = Find("Subject/GunPickup");  // the gun pick-up, hidden
     EXPECT_FALSE(item.ActiveSelf());
     Kiss();
     Hit();
@@ -238,6 +248,32 @@ TEST_F(EverydayKindsTest, AKilledPoliceOfficerReleasesTheHiddenItemOnce) {
     Hit(100);
     Seconds(1);
     EXPECT_FALSE(item.ActiveSelf());
+}
+
+// The released pick-up lies where its carrier stood and the player's figure can take it.
+TEST_F(EverydayKindsTest, WhatACarrierReleasesThePlayerCanTake) {
+    struct Case {
+        const char* prefab;
+        const char* item;
+        bool byKiss;
+        WeaponType weapon;
+    };
+    for (const Case& c : {Case{"Police", "GunPickup", false, WeaponType::Gun}, Case{"BaseballBoy", "BatPickup", true, WeaponType::BaseballBat}}) {
+        SCOPED_TRACE(c.prefab);
+        Place(c.prefab, true);
+        if (c.byKiss)
+            Kiss();
+        else
+            Hit(100);
+        engine::GameObject* item = engine_->Scenes().ActiveScene().FindRoot(c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_NEAR(item->GetTransform().Position().x, Position("Subject").x, 1e-4);
+        Seconds(0.5);
+        Find("Player").GetTransform().SetPosition({item->GetTransform().Position().x, 0, 0});
+        Frames(2);
+        EXPECT_EQ(Get<CharacterAttack>("Player").AttackType(), c.weapon);
+        EXPECT_TRUE(item->IsDestroyPending());
+    }
 }
 
 TEST_F(EverydayKindsTest, ABoyKissedBeforeAnyHitReturnsToShyAfterHisHurtTime) {

@@ -63,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(Hits, BarrierPunchTable,
                                            PunchCase{"ZeroDamageFliesAllTheSame", 0, -2, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BarrierTest, AHitBeforeItsFirstFrameSetsItFlyingAllTheSame) {
+    Open({Prop("Barrier", "Barrier", 0, 0.5f), Marker("Attacker", -2, 0.5f)});
+    Hit();
+    Frames(2);
+    EXPECT_EQ(Body().GetBodyType(), engine::BodyType::Dynamic);
+    EXPECT_GT(Body().Velocity().x, 50.0f);
+}
+
 TEST_F(BarrierTest, SpinsOnlyWhenAskedTo) {
     for (bool rotate : {true, false}) {
         SCOPED_TRACE(rotate);

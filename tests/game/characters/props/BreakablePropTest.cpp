@@ -56,7 +56,7 @@ protected:
         return -1;
     }
     bool Reachable() {
-        return !engine::Physics2D::OverlapCircleAll({0, 0.5f}, 0.3f, 1 << engine::LayerMask::NameToLayer("Prop")).empty();
+        return !engine::Physics2D::OverlapCircleAll({0, 0.8f}, 0.3f, 1 << engine::LayerMask::NameToLayer("Prop")).empty();
     }
     int CarPunches() {
         int n = 0;
@@ -167,5 +167,37 @@ TEST_F(BreakablePropTest, ThePlayersBlowsReachACrateUntilItBreaks) {
     attack.NormalAttack();
     EXPECT_EQ(crate.Health(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+struct ShotCase {
+    const char* prefab;
+    int carsDestroyed;
+    int carPunches;
+};
+
+class ShotPropTable : public BreakablePropTest, public ::testing::WithParamInterface<ShotCase> {};
+
+// The player's figure faces left at x 0 and shoots at the height of a chest: the shot breaks a
+// crate or a car standing in its way.
+TEST_P(ShotPropTable, ABulletBreaksThePropInItsWay) {
+    const ShotCase& c = GetParam();
+    Open({chars_test::PlayerAt(0), Prop(c.prefab, "Prop", -5, 0)});
+    Frames(1);
+    ClearSounds();
+    auto& attack = Get<CharacterAttack>("Player");
+    attack.SetAttackType(WeaponType::Gun);
+    attack.Attack();
+    Seconds(1);
+    EXPECT_TRUE(Get<BrokenableObject>("Prop").WasBroken());
+    EXPECT_EQ(Tracked(TrackingValueKey::CarDestroyed), c.carsDestroyed);
+    EXPECT_EQ(CarPunches(), c.carPunches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Props, ShotPropTable,
+                         ::testing::Values(ShotCase{"Crate", 0, 0}, ShotCase{"Car", 1, 1}, ShotCase{"Labs", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.prefab); });
 
 }  // namespace

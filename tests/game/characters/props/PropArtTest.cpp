@@ -50,7 +50,7 @@ TEST_F(PropArtTest, EveryPrefabDrawsAtGameScale) {
           Prop("Labs", "Labs", 6.6f, 0), Prop("CarBlue", "CarBlue", -5.2f, 3.2f), Prop("BatPickup", "Bat", -1.8f, 3.7f),
           Prop("GunPickup", "Gun", -0.6f, 3.7f), Prop("RadarPickup", "Radar", 0.6f, 3.7f)});
     Frames(2);
-    ExpectDrawnAndSave({{"Barrier", -5.6f, 0.7f}, {"RocketBarrier", -2.7f, 1.2f}, {"Crate", -0.4f, 0.5f},
+    ExpectDrawnAndSave({{"Barrier", -5.6f, 0.7f}, {"RocketBarrier", -2.7f, 1.2f}, {"Crate", -0.4f, 0.8f},
                         {"Car", 2.4f, 0.6f}, {"Labs", 6.6f, 1.0f}, {"CarBlue", -5.2f, 3.8f}, {"Bat", -1.8f, 3.7f},
                         {"Gun", -0.6f, 3.7f}, {"Radar", 0.6f, 3.7f}},
                        "props-game-scale.png");
