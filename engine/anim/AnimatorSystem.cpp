@@ -28,9 +28,10 @@ void AnimatorSystem::Update() {
     std::erase_if(animators_, [](const Ref<Animator>& a) { return a == nullptr; });
     double dt = engine_.TimeData().deltaTime;
     // A copy: events and state behaviours may enable or disable animators.
-    auto list = animators_;
-    for (auto& ref : list)
+    ticking_.assign(animators_.begin(), animators_.end());
+    for (auto& ref : ticking_)
         if (Animator* a = ref.Get(); a && a->IsActiveAndEnabled()) a->Tick(dt);
+    ticking_.clear();
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ private:
     Engine& engine_;
     int hook_ = 0;
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> ticking_;  // this frame's list, its room kept between frames
 };
 
 }  // namespace engine

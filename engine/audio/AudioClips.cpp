@@ -22,7 +22,7 @@ std::shared_ptr<const AudioClip> AudioClips::Load(const std::string& path) {
     auto& clips = cache.Value();
     if (auto it = clips.find(key); it != clips.end()) return it->second;
     auto clip = std::make_shared<const AudioClip>(
-        AudioSynthesizer::Render(AudioRecipe::FromFile(key), file.stem().string()));
+        AudioSynthesizer::RenderLater(AudioRecipe::FromFile(key), file.stem().string()));
     clips.emplace(key, clip);
     return clip;
 }

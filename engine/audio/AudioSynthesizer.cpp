@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -108,6 +109,13 @@ void AddSequence(Mix& mix, const AudioLayer& layer) {
 }
 
 }  // namespace
+
+AudioClip AudioSynthesizer::RenderLater(AudioRecipe recipe, std::string name) {
+    const int channels = recipe.channels;
+    const std::size_t frames = FrameAt(recipe.Duration());
+    auto shared = std::make_shared<const AudioRecipe>(std::move(recipe));
+    return AudioClip(name, channels, frames, [shared, name] { return Render(*shared, name).Samples(); });
+}
 
 AudioClip AudioSynthesizer::Render(const AudioRecipe& recipe, std::string name) {
     Mix mix(recipe.channels, FrameAt(recipe.Duration()));

@@ -11,6 +11,8 @@ class AudioSynthesizer {
 public:
     // The same recipe always gives the same samples: noise comes from the recipe's seed.
     static AudioClip Render(const AudioRecipe& recipe, std::string name);
+    // The same clip, its samples rendered when first asked for.
+    static AudioClip RenderLater(AudioRecipe recipe, std::string name);
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {
 SceneLoader::~SceneLoader() {
     engine_.RemovePhaseHook(hook_);
     for (auto& p : pending_)
-        if (p->reading.valid()) p->reading.wait();
+        if (p && p->reading.valid()) p->reading.wait();
 }
 
 std::string SceneLoader::SceneNameAt(int buildIndex) {
@@ -85,7 +85,7 @@ void SceneLoader::WaitForBackgroundWork() {
     SceneLoader* self = Engine::Current().TryService<SceneLoader>();
     if (!self) return;
     for (auto& p : self->pending_)
-        if (p->reading.valid()) p->reading.wait();
+        if (p && p->reading.valid()) p->reading.wait();
 }
 
 void SceneLoader::Fail(SceneLoadOperation& operation, const std::string& problem) {
@@ -102,32 +102,30 @@ void SceneLoader::Activate(const std::string& name, const std::string& file, con
 }
 
 void SceneLoader::RunActivationPhase() {
-    // In request order; requests made while this runs wait for the next frame.
-    auto batch = std::move(pending_);
-    pending_.clear();
-    std::vector<std::unique_ptr<Pending>> waiting;
-    for (auto& p : batch) {
-        SceneLoadOperation& op = *p->operation;
-        if (!p->parsed) {
-            if (p->reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-                waiting.push_back(std::move(p));
-                continue;
-            }
+    // In request order; requests made while this runs (they are appended) wait for the next frame.
+    // Walked by index and settled entries emptied in place, so a frame with a load waiting
+    // allocates nothing.
+    const std::size_t count = pending_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Pending& p = *pending_[i];
+        SceneLoadOperation& op = *p.operation;
+        if (!p.parsed) {
+            if (p.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
             try {
-                p->document = p->reading.get();
+                p.document = p.reading.get();
             } catch (const std::exception& e) {
                 Fail(op, e.what());
+                pending_[i].reset();
                 continue;
             }
-            p->parsed = true;
+            p.parsed = true;
             op.progress = kReadProgress;
         }
-        if (!op.allowSceneActivation) {
-            waiting.push_back(std::move(p));
-            continue;
-        }
+        if (!op.allowSceneActivation) continue;
+        // Out of the list before building: the new scene's objects may ask for loads of their own.
+        std::unique_ptr<Pending> settled = std::move(pending_[i]);
         try {
-            Activate(op.sceneName, p->file, p->document);
+            Activate(op.sceneName, settled->file, settled->document);
         } catch (const std::exception& e) {
             Fail(op, e.what());
             continue;
@@ -135,8 +133,7 @@ void SceneLoader::RunActivationPhase() {
         op.progress = 1.0f;
         op.isDone = true;
     }
-    for (auto& p : pending_) waiting.push_back(std::move(p));
-    pending_ = std::move(waiting);
+    std::erase_if(pending_, [](const std::unique_ptr<Pending>& p) { return p == nullptr; });
 }
 
 }  // namespace engine

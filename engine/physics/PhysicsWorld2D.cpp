@@ -314,8 +314,14 @@ void PhysicsWorld2D::WriteTransforms() {
     // Parents first, so a body under another body is placed after its parent has moved.
     writeOrder_.clear();
     for (auto& rec : bodies_) writeOrder_.push_back({Depth(rec->rigidbody->GetGameObject()), rec.get()});
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Stable and in place (std::stable_sort takes a buffer each call); bodies arrive mostly in
+    // depth order already, so this is close to one pass.
+    for (std::size_t i = 1; i < writeOrder_.size(); ++i) {
+        auto item = writeOrder_[i];
+        std::size_t j = i;
+        for (; j > 0 && writeOrder_[j - 1].first > item.first; --j) writeOrder_[j] = writeOrder_[j - 1];
+        writeOrder_[j] = item;
+    }
     for (auto [depth, rec] : writeOrder_) {
         b2Body* body = rec->body;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/render/ShapePaint.h"
 
 namespace engine {
@@ -155,15 +156,28 @@ float Coverage(float distance) {
 }  // namespace
 
 std::shared_ptr<Texture2D> ShapeRasterizer::Rasterize(const json& doc, const std::string& name) {
+    Canvas canvas;
     try {
-        return Paint(doc, name);
+        canvas = Paint(doc, name, nullptr);
     } catch (const json::exception& e) {
         // A missing key or a value of the wrong kind deep in a gradient.
         throw std::runtime_error(name + ": " + e.what());
     }
+    auto document = std::make_shared<const json>(doc);
+    auto texture = std::make_shared<Texture2D>(canvas.width, canvas.height, [document, name](std::uint8_t* out) {
+        try {
+            Paint(*document, name, out);
+        } catch (const std::exception& e) {
+            // Checked when it was read, so this is not expected; the art stays transparent.
+            Debug::LogError(name + ": " + e.what());
+        }
+    });
+    texture->name = name;
+    if (canvas.point) texture->filterMode = FilterMode::Point;
+    return texture;
 }
 
-std::shared_ptr<Texture2D> ShapeRasterizer::Paint(const json& doc, const std::string& name) {
+ShapeRasterizer::Canvas ShapeRasterizer::Paint(const json& doc, const std::string& name, std::uint8_t* out) {
     if (!doc.is_object()) throw std::runtime_error(name + ": a shape document is a JSON object");
     const auto size = doc.find("size");
     if (size == doc.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
@@ -177,7 +191,8 @@ std::shared_ptr<Texture2D> ShapeRasterizer::Paint(const json& doc, const std::st
     if (shapes == doc.end() || !shapes->is_array())
         throw std::runtime_error(name + ": 'shapes' must be a list");
 
-    std::vector<float> canvas(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0.0f);
+    std::vector<float> canvas;
+    if (out) canvas.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0.0f);
     for (size_t i = 0; i < shapes->size(); ++i) {
         const json& shape = (*shapes)[i];
         std::string where = name + ": shapes[" + std::to_string(i) + "]";
@@ -198,6 +213,7 @@ std::shared_ptr<Texture2D> ShapeRasterizer::Paint(const json& doc, const std::st
         }
         if (!hasFill && !hasOutline)
             throw std::runtime_error(where + ": needs a 'fill', an 'outline' or both");
+        if (!out) continue;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -214,10 +230,9 @@ std::shared_ptr<Texture2D> ShapeRasterizer::Paint(const json& doc, const std::st
             }
     }
 
-    auto texture = std::make_shared<Texture2D>(width, height);
-    texture->name = name;
-    if (doc.value("filter", std::string("bilinear")) == "point") texture->filterMode = FilterMode::Point;
-    std::vector<std::uint8_t> bytes(canvas.size());
+    Canvas result{width, height, doc.value("filter", std::string("bilinear")) == "point"};
+    if (!out) return result;
+    std::uint8_t* bytes = out;
     for (size_t i = 0; i < canvas.size(); i += 4) {
         float a = canvas[i + 3];
         for (int k = 0; k < 3; ++k) {
@@ -227,9 +242,7 @@ std::shared_ptr<Texture2D> ShapeRasterizer::Paint(const json& doc, const std::st
         }
         bytes[i + 3] = static_cast<std::uint8_t>(Mathf::Clamp01(a) * 255.0f + 0.5f);
     }
-    texture->SetPixelsTopDown(bytes.data());
-    texture->Apply();
-    return texture;
+    return result;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Paints a shape document (see docs/rendering.md) into a texture: rectangles, rounded rectangles,
 // circles, ellipses, capsules and polygons, filled with a colour or a linear or radial gradient and
-// optionally outlined, anti-aliased and painted in order over a transparent canvas.
+// optionally outlined, anti-aliased and painted in order over a transparent canvas. The document is
+// checked at once; the pixels are painted when the texture is first used.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,7 +20,12 @@ public:
     static std::shared_ptr<Texture2D> Rasterize(const nlohmann::json& document, const std::string& name);
 
 private:
-    static std::shared_ptr<Texture2D> Paint(const nlohmann::json& document, const std::string& name);
+    struct Canvas {
+        int width = 0, height = 0;
+        bool point = false;  // point filtering
+    };
+    // Checks the whole document; with `out` (width x height x 4 bytes, rows top down) also paints it.
+    static Canvas Paint(const nlohmann::json& document, const std::string& name, std::uint8_t* out);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,14 @@ enum class FilterMode { Point, Bilinear };
 
 class Texture2D {
 public:
+    // Fills a width x height x 4 buffer of rows from the top down, starting transparent.
+    using Painter = std::function<void(std::uint8_t* rgbaTopDown)>;
+
     // Throws std::invalid_argument unless both sizes are positive. Starts fully transparent.
     Texture2D(int width, int height);
+    // Pixels painted on first use (read, written, checked or drawn): art that is never shown, as in a
+    // headless run, costs no painting. Throws std::invalid_argument like the plain constructor.
+    Texture2D(int width, int height, Painter painter);
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
@@ -34,7 +41,12 @@ public:
     std::vector<Color> GetPixels() const;
     // Raw bytes r, g, b, a per pixel with rows from the TOP down (the order of image files).
     void SetPixelsTopDown(const std::uint8_t* rgba);
-    const std::vector<std::uint8_t>& PixelsTopDown() const { return pixels_; }
+    const std::vector<std::uint8_t>& PixelsTopDown() const {
+        Paint();
+        return pixels_;
+    }
+    // False while a painter given at construction has not run yet.
+    bool Painted() const { return !painter_; }
     // Makes the changes since the last Apply visible to drawing.
     void Apply() {
         dirty_ = true;
@@ -51,8 +63,14 @@ public:
     SDL_Texture* Native();
 
 private:
+    void Paint() const {
+        if (painter_) RunPainter();
+    }
+    void RunPainter() const;
+
     int width_, height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable Painter painter_;
     bool dirty_ = true;
     TextureHandle handle_;
     std::uint64_t generation_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -81,7 +83,7 @@ void RoutineScheduler::Destroy(std::uint64_t entryId) {
     if (it == entries_.end()) return;
     std::unique_ptr<RoutineEntry> e = std::move(it->second);
     entries_.erase(it);
-    if (e->parkedId) parked_.erase(e->parkedId);
+    if (e->parkedId) Unpark(e->parkedId);
     // Destroying the root frame destroys the nested routines it holds.
     e->root.destroy();
 }
@@ -106,11 +108,30 @@ void RoutineScheduler::StopAllOf(const Behaviour& owner) {
 
 std::uint64_t RoutineScheduler::Park(std::coroutine_handle<> h, Wake wake, std::uint64_t entryId) {
     std::uint64_t id = nextParkId_++;
-    parked_.emplace(id, Parked{h, std::move(wake), engine_.TimeData().frameCount, entryId});
+    parked_.push_back(Parked{id, true, h, std::move(wake), engine_.TimeData().frameCount, entryId});
+    ++parkedLive_;
     return id;
 }
 
-void RoutineScheduler::Unpark(std::uint64_t parkId) { parked_.erase(parkId); }
+RoutineScheduler::Parked* RoutineScheduler::FindParked(std::uint64_t parkId) {
+    auto it = std::lower_bound(parked_.begin(), parked_.end(), parkId,
+                               [](const Parked& p, std::uint64_t id) { return p.id < id; });
+    return it != parked_.end() && it->id == parkId && it->live ? &*it : nullptr;
+}
+
+void RoutineScheduler::Unpark(std::uint64_t parkId) {
+    if (Parked* p = FindParked(parkId)) {
+        p->live = false;
+        p->handle = {};
+        p->wake.condition = nullptr;  // captures are released now, as when the entry was erased
+        --parkedLive_;
+    }
+}
+
+void RoutineScheduler::CompactParked() {
+    if (parkedLive_ == parked_.size()) return;
+    std::erase_if(parked_, [](const Parked& p) { return !p.live; });
+}
 
 bool RoutineScheduler::Ready(const Parked& p, bool endOfFramePass) const {
     const long long frame = engine_.TimeData().frameCount;
@@ -124,10 +145,10 @@ bool RoutineScheduler::Ready(const Parked& p, bool endOfFramePass) const {
 }
 
 void RoutineScheduler::ResumeParked(std::uint64_t parkId) {
-    auto it = parked_.find(parkId);
-    if (it == parked_.end()) return;  // stopped by an earlier resume of this pass
-    Parked p = std::move(it->second);
-    parked_.erase(it);
+    Parked* found = FindParked(parkId);
+    if (!found) return;  // stopped by an earlier resume of this pass
+    Parked p = std::move(*found);
+    Unpark(parkId);
     if (p.entryId) {
         auto e = entries_.find(p.entryId);
         if (e == entries_.end()) return;
@@ -144,13 +165,17 @@ void RoutineScheduler::RunDue() {
     std::vector<std::uint64_t>& failed = failedBuffer_;
     due.clear();
     failed.clear();
-    for (auto& [id, p] : parked_) {
+    CompactParked();
+    // By index: a wait condition may start routines, which park at the end.
+    for (std::size_t i = 0; i < parked_.size(); ++i) {
+        const Parked& p = parked_[i];
+        if (!p.live) continue;
         if (OwnerGone(p.entryId)) {
             failed.push_back(p.entryId);
             continue;
         }
         try {
-            if (Ready(p, false)) due.push_back(id);
+            if (Ready(p, false)) due.push_back(p.id);
         } catch (const std::exception& ex) {
             // A throwing condition ends its routine, as an exception in the body would.
             Debug::LogError(std::string("Exception in a wait condition: ") + ex.what());
@@ -172,11 +197,14 @@ void RoutineScheduler::RunEndOfFrame() {
     std::vector<std::uint64_t>& failed = failedBuffer_;
     due.clear();
     failed.clear();
-    for (auto& [id, p] : parked_) {
+    CompactParked();
+    for (std::size_t i = 0; i < parked_.size(); ++i) {
+        const Parked& p = parked_[i];
+        if (!p.live) continue;
         if (OwnerGone(p.entryId))
             failed.push_back(p.entryId);
         else if (Ready(p, true))
-            due.push_back(id);
+            due.push_back(p.id);
     }
     for (auto entryId : failed) Destroy(entryId);
     for (auto id : due) ResumeParked(id);
@@ -186,6 +214,7 @@ void RoutineScheduler::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     parked_.clear();
+    parkedLive_ = 0;
     std::vector<std::uint64_t> ids;
     for (auto& [id, e] : entries_) ids.push_back(id);
     for (auto id : ids) Destroy(id);

@@ -61,11 +61,17 @@ public:
 
 private:
     struct Parked {
+        std::uint64_t id = 0;
+        bool live = true;  // false once resumed or unparked; dropped at the next pass
         std::coroutine_handle<> handle;
         Wake wake;
-        long long frame;
-        std::uint64_t entryId;
+        long long frame = 0;
+        std::uint64_t entryId = 0;
     };
+    // The live entry of a park id, or null.
+    Parked* FindParked(std::uint64_t parkId);
+    // Drops the entries taken off since the last pass (their slots are kept for new waits).
+    void CompactParked();
     bool Ready(const Parked& p, bool endOfFramePass) const;
     // The owner was deleted without its destruction calls (with a scene, past a switch's bound):
     // its routines end rather than run on a dead object.
@@ -76,7 +82,10 @@ private:
 
     Engine& engine_;
     std::map<std::uint64_t, std::unique_ptr<RoutineEntry>> entries_;
-    std::map<std::uint64_t, Parked> parked_;
+    // In park order, which is id order: waits are appended, so parking allocates nothing once the
+    // list has grown to the number of routines waiting at a time.
+    std::vector<Parked> parked_;
+    std::size_t parkedLive_ = 0;
     std::mutex tasksMutex_;
     std::unordered_set<void*> liveTasks_;
     std::uint64_t nextEntryId_ = 1, nextParkId_ = 1;

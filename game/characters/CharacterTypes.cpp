@@ -91,6 +91,7 @@ void RegisterCharacterTypes(engine::TypeRegistry& r) {
         .Field("characterHuman_Player", &PlayerController::characterHuman_Player)
         .Field("joystick", &PlayerController::joystick)
         .Field("currentMap", &PlayerController::currentMap)
+        .Field("nuclearBomb", &PlayerController::nuclearBomb)
         .Field("isActive", &PlayerController::isActive)
         .Method("Hit", &PlayerController::Hit)
         .Method("Kiss", &PlayerController::Kiss)

@@ -82,6 +82,14 @@ void PlayerController::Radar() {
     if (!CanAct()) return;
     isActive = false;
     CharacterReports::Send(TrackingValueKey::UseNuclearBomb, 1);
+    if (MapController* map = currentMap.Get(); map && map->GetMapName() == MapName::Meteori)
+        CharacterReports::Send(TrackingValueKey::UseNuclearBombInMeteori, 1);
+    NuclearBomb* bomb = nuclearBomb.Get();
+    if (!bomb) return;
+    engine::GameObject& dropped = bomb->GetGameObject();
+    dropped.GetTransform().SetPosition(GetTransform().Position());
+    dropped.SetActive(true);
+    bomb->NuclearBombAction();
 }
 
 void PlayerController::SetCharacterActive(bool _isActive) {

@@ -7,6 +7,7 @@
 #include "engine/core/ProcessState.h"
 #include "game/characters/ICollect.h"
 #include "game/characters/combat/WeaponType.h"
+#include "game/endings/rocket/NuclearBomb.h"
 #include "game/foundation/Singleton.h"
 
 namespace engine {
@@ -62,4 +63,5 @@ private:
     engine::Ref<CharacterHuman_Player> characterHuman_Player;
     engine::Ref<engine::Joystick> joystick;
     engine::Ref<MapController> currentMap;
+    engine::Ref<NuclearBomb> nuclearBomb;  // dropped by Radar
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -23,11 +22,12 @@ namespace engine::detail {
 namespace {
 
 using Key = std::pair<std::int64_t, std::int64_t>;
+using ColliderById = std::pair<std::int64_t, Collider2D*>;
 
 class PairFinder final : public b2QueryCallback {
 public:
-    PairFinder(const ColliderRecord& trigger, const b2Fixture& fixture, std::set<Key>& found,
-               std::map<std::int64_t, Collider2D*>& colliders)
+    PairFinder(const ColliderRecord& trigger, const b2Fixture& fixture, std::vector<Key>& found,
+               std::vector<ColliderById>& colliders)
         : trigger_(trigger), fixture_(fixture), found_(found), colliders_(colliders) {}
 
     bool ReportFixture(b2Fixture* other) override {
@@ -38,20 +38,20 @@ public:
         if (a == b) return true;  // parts of one body never touch each other
         if (a->GetType() == b2_staticBody && b->GetType() == b2_staticBody) return true;
         Key key = std::minmax(trigger_.id, rec->id);
-        if (found_.count(key)) return true;
+        if (std::find(found_.begin(), found_.end(), key) != found_.end()) return true;
         if (!LayerCollisionMatrix::Collides(trigger_.layer, rec->layer)) return true;
         if (!ShapeOverlap::Fixtures(fixture_, *other)) return true;
-        found_.insert(key);
-        colliders_[trigger_.id] = trigger_.collider;
-        colliders_[rec->id] = rec->collider;
+        found_.push_back(key);
+        colliders_.emplace_back(trigger_.id, trigger_.collider);
+        colliders_.emplace_back(rec->id, rec->collider);
         return true;
     }
 
 private:
     const ColliderRecord& trigger_;
     const b2Fixture& fixture_;
-    std::set<Key>& found_;
-    std::map<std::int64_t, Collider2D*>& colliders_;
+    std::vector<Key>& found_;
+    std::vector<ColliderById>& colliders_;
 };
 
 bool StillInPlay(const Ref<Collider2D>& c) {
@@ -82,8 +82,10 @@ void DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
 
 std::vector<TriggerContacts::Contact> TriggerContacts::FindBegun(
     const b2World& world, const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
-    std::set<Key> now;
-    std::map<std::int64_t, Collider2D*> byId;
+    std::vector<Key>& now = now_;
+    std::vector<ColliderById>& byId = byId_;
+    now.clear();
+    byId.clear();
     for (const auto& rec : colliders) {
         if (!rec->collider->isTrigger || rec->fixtures.empty()) continue;
         const b2Body* body = rec->Body();
@@ -95,12 +97,20 @@ std::vector<TriggerContacts::Contact> TriggerContacts::FindBegun(
             world.QueryAABB(&finder, box);
         }
     }
-    std::vector<Key> begun;
+    std::sort(now.begin(), now.end());
+    std::sort(byId.begin(), byId.end(), [](const ColliderById& a, const ColliderById& b) { return a.first < b.first; });
+    auto colliderOf = [&](std::int64_t id) {
+        return std::lower_bound(byId.begin(), byId.end(), id,
+                                [](const ColliderById& c, std::int64_t key) { return c.first < key; })
+            ->second;
+    };
+    std::vector<Key>& begun = begun_;
+    begun.clear();
     std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(), std::back_inserter(begun));
-    touching_ = std::move(now);
+    std::swap(touching_, now);
     std::vector<Contact> out;
     out.reserve(begun.size());
-    for (const Key& k : begun) out.push_back({byId[k.first], byId[k.second]});
+    for (const Key& k : begun) out.push_back({colliderOf(k.first), colliderOf(k.second)});
     return out;
 }
 

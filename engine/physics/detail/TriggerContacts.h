@@ -7,7 +7,6 @@
 // touching never begins twice. A pair needs a body on at least one side that is not static.
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -41,7 +40,11 @@ public:
     static void Deliver(const std::vector<Contact>& contacts);
 
 private:
-    std::set<std::pair<std::int64_t, std::int64_t>> touching_;
+    using Key = std::pair<std::int64_t, std::int64_t>;
+    // Sorted, without repeats. Kept between steps with their room, so a step allocates nothing once
+    // they have grown to the number of touching pairs.
+    std::vector<Key> touching_, now_, begun_;
+    std::vector<std::pair<std::int64_t, Collider2D*>> byId_;  // sorted by id
 };
 
 }  // namespace engine::detail

@@ -82,6 +82,21 @@ const PeakCase kPeakCases[] = {
      R"({"layers":[{"type":"tone","waveform":"square","frequency":441,"length":0.1,"volume":0.3}]})", 9830},
 };
 
+// A clip left for later knows its length at once and, when first played, holds what rendering at
+// once gives; copies made before that share the one rendering.
+TEST(AudioSynthesis, RenderedLaterKnowsItsLengthAndSoundsTheSame) {
+    for (const LengthCase& c : kLengthCases) {
+        SCOPED_TRACE(c.name);
+        AudioClip later = AudioSynthesizer::RenderLater(AudioRecipe::Parse(c.recipe, "test"), "later");
+        EXPECT_EQ(later.FrameCount(), c.frames);
+        EXPECT_EQ(later.Channels(), c.channels);
+        EXPECT_NEAR(later.Length(), static_cast<double>(c.frames) / 44100.0, 1e-12);
+        AudioClip copy = later;
+        EXPECT_EQ(later.Samples(), Render(c.recipe).Samples());
+        EXPECT_EQ(copy.Samples().data(), later.Samples().data());
+    }
+}
+
 TEST(AudioSynthesis, PeakLevelFollowsVolumes) {
     for (const PeakCase& c : kPeakCases) {
         SCOPED_TRACE(c.name);

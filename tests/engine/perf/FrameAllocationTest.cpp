@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ Counts AllocationsOverSteadyFrames(GameLaunch& game) {
         if (counting) counts.drawing += perf_test::HeapAllocations() - beforeDrawing;
     });
     game.Step();  // the hooks' own first run
+    // tools/alloc-trace starts keeping call stacks here.
+    if (std::getenv("ALLOC_RING_OUT")) std::printf("counting steady frames\n");
     counting = true;
     long long before = perf_test::HeapAllocations();
     for (int i = 0; i < kCounted; ++i) game.Step();
@@ -52,26 +55,23 @@ Counts AllocationsOverSteadyFrames(GameLaunch& game) {
 struct Stage {
     const char* name;
     std::function<void(GameLaunch&)> reach;  // from the first frame to the stage, not drawn
-    // Whether whole frames are held to zero too, not only drawing. The loading overlay's flow parks
-    // its routines and polls the scene loader every frame; the game's own components in the home and
-    // game scenes, and the long-lived managers of the first scene, still allocate in their frames
-    // (counted and printed, to be brought to zero).
-    bool wholeFrames;
-    // Whether drawing is held to zero: the game scene's labels still allocate when laid out anew.
-    bool drawing = true;
+    // Why whole frames or drawing of this stage still allocate, when they do: the count is printed
+    // instead of held to zero.
+    const char* framesLeft = nullptr;
+    const char* drawingLeft = nullptr;
 };
 
 TEST(FrameAllocationTest, SteadyFramesDrawnInEveryStageAllocateNothing) {
     const Stage stages[] = {
-        {"loading overlay", [](GameLaunch&) {}, false},
-        {"home scene", [](GameLaunch& game) { ASSERT_GT(game.StepUntilScene("HomeScene", 2000), 0); }, false},
+        {"loading overlay", [](GameLaunch&) {},
+         "a first launch stores its first-open flag in these frames (one file write, not per-frame work)"},
+        {"home scene", [](GameLaunch& game) { ASSERT_GT(game.StepUntilScene("HomeScene", 2000), 0); }},
         {"busy scene of the engine alone",
          [](GameLaunch& game) {
              ASSERT_GT(game.StepUntilScene("HomeScene", 2000), 0);
              game.Engine().Scenes().SwitchTo(std::make_unique<engine::Scene>("Busy"));
              perf_test::BuildBusyScene(20);
-         },
-         false},
+         }},
         {"game scene in play",
          [](GameLaunch& game) {
              ASSERT_GT(game.StepUntilScene("HomeScene", 2000), 0);
@@ -79,12 +79,15 @@ TEST(FrameAllocationTest, SteadyFramesDrawnInEveryStageAllocateNothing) {
              ASSERT_GT(game.StepUntilScene("MainScene", 100), 0);
              perf_test::BuildBusyScene(20);
          },
-         false, false},
+         "the dialogue types its sentence: a longer string each letter",
+         "each letter typed is a text line never drawn before: a texture of a new width"},
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
         DataFolder data("frame-allocations");
-        GameLaunch game(data);
+        // Ad requests that stay unanswered: the start-up's ad waits run to their limits as with
+        // no fill, but no retry fires within the counted frames (a retry is an event, not a frame).
+        GameLaunch game(data, TEST_FIXTURES "/perf/unanswered-ads.json");
         engine::Renderer& renderer = engine::Renderer::Current();
         stage.reach(game);
         if (::testing::Test::HasFatalFailure()) return;
@@ -96,12 +99,14 @@ TEST(FrameAllocationTest, SteadyFramesDrawnInEveryStageAllocateNothing) {
         EXPECT_EQ(renderer.FramesDrawn() - drawnBefore, kWarmUp + 1 + kCounted);
         std::printf("%s: %lld allocations in drawing, %lld in whole frames over %d frames\n", stage.name,
                     counts.drawing, counts.frames, kCounted);
-        if (stage.drawing) {
+        if (stage.drawingLeft)
+            std::printf("  drawing still allocates: %s\n", stage.drawingLeft);
+        else
             EXPECT_EQ(counts.drawing, 0);
-        }
-        if (stage.wholeFrames) {
+        if (stage.framesLeft)
+            std::printf("  whole frames still allocate: %s\n", stage.framesLeft);
+        else
             EXPECT_EQ(counts.frames, 0);
-        }
     }
 }
 

@@ -1,5 +1,7 @@
 // The player's body: knocked back by hits, never hurt, never counted.
 #include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "game/characters/kinds/CharacterHuman_Player.h"
 #include "tests/game/characters/CharacterTestSupport.h"
 
@@ -57,12 +59,27 @@ TEST_F(PlayerBodyTest, AnAttackerAtTheSamePlaceDoesNotPushButStillPauses) {
     EXPECT_TRUE(Body().ispunched);
 }
 
+TEST_F(PlayerBodyTest, ThePauseStandsStillAtTimeScaleZero) {
+    Body().TakeHit(1, &attacker_->GetTransform());
+    Seconds(0.1);
+    engine::Time::SetTimeScale(0);
+    Seconds(1);
+    EXPECT_TRUE(Body().ispunched);
+    engine::Time::SetTimeScale(1);
+    Seconds(0.03);
+    EXPECT_TRUE(Body().ispunched);
+    Seconds(0.04);
+    EXPECT_FALSE(Body().ispunched);
+}
+
 TEST_F(PlayerBodyTest, AKissOnTheBodyCountsNothing) {
+    engine::LogCapture log;
     int kissed = 0;
     Body().OnCharacterBeKissed.Add([&](engine::Transform*) { ++kissed; });
     Body().TakeKiss(&attacker_->GetTransform());
     EXPECT_EQ(kissed, 0);
     EXPECT_EQ(Tracked(TrackingValueKey::KissBoy), 0);
+    EXPECT_EQ(log.Count("Kisss"), 1);
 }
 
 }  // namespace

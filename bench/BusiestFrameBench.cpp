@@ -1,0 +1,126 @@
+// The busiest frame of a game: the game scene in play with every character of the five maps in a
+// state (people shy and hurt, the lovers chasing or following the player, patrols walking), blood
+// spraying, physics, animation, tweens and the software renderer drawing 1280x720 around the
+// player in the most crowded map. Reported: the median frame ("median_ms") and the mean.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameRegistration.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/render/Renderer.h"
+#include "game/characters/CharacterBase.h"
+#include "game/characters/kinds/CharacterHuman_Player.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/MapController.h"
+#include "game/flow/PlayerController.h"
+
+namespace {
+
+class BenchFolder {
+public:
+    BenchFolder() : path_(std::filesystem::temp_directory_path() / ("busiest-frame-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(path_); }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::vector<CharacterBase*> MapCharacters(engine::Scene& scene) {
+    std::vector<CharacterBase*> out;
+    for (engine::GameObject* g : scene.AllObjects())
+        if (auto* c = g->GetComponent<CharacterBase>(); c && !dynamic_cast<CharacterHuman_Player*>(c)) out.push_back(c);
+    return out;
+}
+
+// The ground map holding the most characters, by where they stand.
+MapController* MostCrowdedMap(engine::Scene& scene, const std::vector<CharacterBase*>& characters) {
+    MapController* best = nullptr;
+    std::size_t bestCount = 0;
+    for (engine::GameObject* g : scene.AllObjects()) {
+        auto* map = g->GetComponent<MapController>();
+        if (!map || map->GetMapName() == MapName::Space || map->GetMapName() == MapName::Meteori) continue;
+        const float x = g->GetTransform().Position().x;
+        std::size_t count = 0;
+        for (CharacterBase* c : characters)
+            if (std::abs(c->GetTransform().Position().x - x) < 18) ++count;
+        if (count > bestCount || !best) {
+            best = map;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+// Every character kissed, then touched by a blow that does no damage: the shy, hurt, chasing and
+// following states start and the blood effect sprays.
+void Stir(const std::vector<CharacterBase*>& characters, engine::Transform& player) {
+    for (CharacterBase* c : characters) {
+        if (c->IsDeath()) continue;
+        c->TakeKiss(&player);
+        c->TakeHit(0, &player);
+    }
+}
+
+void BM_BusiestGameFrame(benchmark::State& state) {
+    BenchFolder data;
+    engine::EngineConfig config;
+    config.dataDir = data.Path();
+    config.renderer = "software";
+    config.seed = 1;
+    engine::Engine e(std::move(config));
+    game::RegisterGameTypes();
+    engine::SceneLoader::LoadScene("MainScene");
+    e.RunFrames(2);
+    engine::Scene& scene = e.Scenes().ActiveScene();
+    if (!GamePlayManager::Instance || !PlayerController::Instance) {
+        state.SkipWithError("the game scene has no game-play manager or player");
+        return;
+    }
+    GamePlayManager::Instance->SetGamePlayState(GamePlayState::InGamePlay);
+    std::vector<CharacterBase*> characters = MapCharacters(scene);
+    engine::Transform& player = PlayerController::Instance->GetTransform();
+    if (MapController* map = MostCrowdedMap(scene, characters)) {
+        engine::Vector3 p = player.Position();
+        p.x = map->GetTransform().Position().x;
+        player.SetPosition(p);
+    }
+    engine::Renderer& renderer = engine::Renderer::Current();
+    renderer.SetDrawEveryFrame(true);
+    Stir(characters, player);
+    e.RunFrames(60);  // the camera has caught up, every state is under way
+
+    std::vector<double> frames;
+    long long n = 0;
+    for (auto _ : state) {
+        if (n++ % 30 == 0) Stir(characters, player);  // hurt and shy times last a second or two
+        const auto start = std::chrono::steady_clock::now();
+        e.RunFrame();
+        const auto end = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        frames.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) state.counters["median_ms"] = frames[frames.size() / 2] * 1000.0;
+    state.counters["characters"] = static_cast<double>(characters.size());
+    state.SetLabel(renderer.Name());
+}
+BENCHMARK(BM_BusiestGameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace

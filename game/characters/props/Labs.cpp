@@ -1,0 +1,6 @@
+#include "game/characters/props/Labs.h"
+
+void Labs::Death() {
+    BrokenableObject::Death();
+    dropItem.DropItemActive();
+}

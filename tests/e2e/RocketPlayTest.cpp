@@ -1,0 +1,117 @@
+// Whole plays of the game scene through the rocket, driven by scripted input as --input plays it:
+// walking into the rocket after GO, the take-off to the space map, then either dodging the meteor
+// (the escape ends the game) or leaving the rocket in its path (the landing on the meteor map).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/GameRegistration.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunReport.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/AssetCache.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/endings/rocket/SpaceRocket.h"
+#include "game/flow/GamePlayManager.h"
+#include "game/flow/MapController.h"
+#include "game/flow/PlayerController.h"
+#include "tests/game/support/GameHarness.h"
+
+namespace {
+
+using nlohmann::json;
+
+class RocketPlay : public ::testing::Test {
+protected:
+    RocketPlay() : data_("rocket-play") {
+        engine::EngineConfig config;
+        config.dataDir = data_.Path().string();
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        game::RegisterGameTypes();
+        engine::SceneLoader::LoadScene("MainScene");
+    }
+
+    json Report() { return engine::RunReport::Build(*engine_); }
+    int Tracked(const char* key) { return Report()["trackingValues"][key].get<int>(); }
+    GamePlayState State() { return GamePlayManager::Instance->GamePlayState(); }
+    MapName Map() { return PlayerController::Instance->CurrentMap()->GetMapName(); }
+    engine::Vector3 PlayerPosition() { return PlayerController::Instance->GetTransform().Position(); }
+
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
+        for (int i = 0; i < maxFrames && !condition(); ++i) engine_->RunFrame();
+        return condition();
+    }
+    void Play(json actions, bool realClock = false) {
+        double now = realClock ? engine::Time::RealtimeAsDouble() : engine::Time::GameTimeAsDouble();
+        for (auto& a : actions) {
+            a["at"] = now + a["at"].get<double>();
+            if (realClock) a["clock"] = "real";
+        }
+        engine::ScriptedInput::LoadString(actions.dump());
+    }
+    void Seconds(double s) { engine_->RunFrames(static_cast<long long>(s * 60 + 0.5)); }
+
+    // Skips the intro and closes the first game's how-to-play panel, then waits for GO.
+    void StartPlay() {
+        Seconds(0.3);
+        Play(json::parse(R"([{"at": 0.05, "action": "tap", "target": "DialogueCanvas/Popup/Box/SkipButton"}])"));
+        Seconds(0.3);
+        Play(json::parse(R"([{"at": 0.1, "action": "tap", "target": "GameCanvas/Tutorial/Window/OkButton"}])"), true);
+        ASSERT_TRUE(StepUntil([&] { return State() == GamePlayState::InGamePlay; }, 300));
+    }
+
+    // A rocket on its pad three units right of the figure, on the figure's ground map, so that the
+    // play does not depend on where the maps' own rockets stand.
+    SpaceRocket& RocketBesideThePlayer() {
+        engine::GameObject* prefab = engine::AssetCache::Current().Load("prefabs/rocket/SpaceRocket.json").prefab;
+        EXPECT_NE(prefab, nullptr);
+        engine::GameObject& pad = engine::Instantiate(*prefab, &PlayerController::Instance->CurrentMap()->GetTransform());
+        pad.GetTransform().SetPosition(PlayerPosition() + engine::Vector3{3, 0, 0});
+        return *pad.GetTransform().Find("Rocket")->GetGameObject().GetComponent<SpaceRocket>();
+    }
+
+    // Walks into the rocket and rides it up to the space map.
+    void BoardAndTakeOff() {
+        StartPlay();
+        SpaceRocket& rocket = RocketBesideThePlayer();
+        Play(json::parse(R"([{"at": 0.05, "action": "joystick", "direction": [1, 0], "duration": 1.2}])"));
+        ASSERT_TRUE(StepUntil([&] { return rocket.HasFlown(); }, 90));
+        EXPECT_FALSE(PlayerController::Instance->isActive);
+        ASSERT_TRUE(StepUntil([&] { return Map() == MapName::Space; }, 100));
+        EXPECT_EQ(Tracked("SpaceRocketFlyUp"), 1);
+    }
+
+    game_testing::DataFolder data_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(RocketPlay, DodgingTheMeteorEscapesAndEndsTheGame) {
+    BoardAndTakeOff();
+    Play(json::parse(R"([{"at": 0.1, "action": "joystick", "direction": [1, 0], "duration": 0.8}])"));
+    ASSERT_TRUE(StepUntil([&] { return Tracked("AvoidMeteori") == 1; }, 5 * 60 + 10));
+    EXPECT_EQ(State(), GamePlayState::InGamePlay) << "the climb comes first";
+    ASSERT_TRUE(StepUntil([&] { return State() == GamePlayState::EndGame; }, 2 * 60 + 10));
+    EXPECT_EQ(Map(), MapName::Space);
+}
+
+TEST_F(RocketPlay, LeftInTheMeteorsPathTheRocketLandsAndPlayGoesOnThere) {
+    BoardAndTakeOff();
+    ASSERT_TRUE(StepUntil([&] { return Map() == MapName::Meteori; }, 5 * 60));
+    ASSERT_TRUE(StepUntil([&] { return PlayerController::Instance->isActive; }, 2 * 60 + 10));
+    const float x = PlayerPosition().x;
+    Play(json::parse(R"([{"at": 0.05, "action": "joystick", "direction": [1, 0], "duration": 0.5}])"));
+    Seconds(0.8);
+    EXPECT_GT(PlayerPosition().x, x + 1.5f) << "the figure walks on the meteor";
+    Seconds(3);
+    EXPECT_EQ(State(), GamePlayState::InGamePlay) << "the meteor's arrival after the contact ends nothing";
+    EXPECT_EQ(Tracked("AvoidMeteori"), 0);
+}
+
+}  // namespace
