@@ -295,7 +295,8 @@ TEST_F(EverydayKindsTest, WhatACarrierReleasesThePlayerCanTake) {
         Find("Player").GetTransform().SetPosition({item->GetTransform().Position().x, 0, 0});
         Frames(2);
         EXPECT_EQ(Get<CharacterAttack>("Player").AttackType(), c.weapon);
-        EXPECT_TRUE(item->IsDestroyPending());
+        // Taken pick-ups are destroyed: the pointer may dangle now, so look the name up again.
+        EXPECT_EQ(engine_->Scenes().ActiveScene().FindRoot(c.item), nullptr);
     }
 }
 
