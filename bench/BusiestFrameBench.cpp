@@ -1,7 +1,8 @@
 // The busiest frame of a game: the game scene in play with every character of the five maps in a
 // state (people shy and hurt, the lovers chasing or following the player, patrols walking), blood
 // spraying, physics, animation, tweens and the software renderer drawing 1280x720 around the
-// player in the most crowded map. Reported: the median frame ("median_ms") and the mean.
+// player in the most crowded map. Argument 0: the frame's simulation alone (a headless run draws
+// nothing); 1: the frame drawn too. Reported: the median frame ("median_ms") and the mean.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -101,7 +102,7 @@ void BM_BusiestGameFrame(benchmark::State& state) {
         player.SetPosition(p);
     }
     engine::Renderer& renderer = engine::Renderer::Current();
-    renderer.SetDrawEveryFrame(true);
+    renderer.SetDrawEveryFrame(state.range(0) != 0);
     Stir(characters, player);
     e.RunFrames(60);  // the camera has caught up, every state is under way
 
@@ -119,8 +120,8 @@ void BM_BusiestGameFrame(benchmark::State& state) {
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) state.counters["median_ms"] = frames[frames.size() / 2] * 1000.0;
     state.counters["characters"] = static_cast<double>(characters.size());
-    state.SetLabel(renderer.Name());
+    state.SetLabel(state.range(0) ? renderer.Name() + " 1280x720" : "simulation only");
 }
-BENCHMARK(BM_BusiestGameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BusiestGameFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
