@@ -7,13 +7,17 @@
 // the laboratory (3 away) and two parked cars (7 and 11); at the checkpoint (Map_2) the white dog
 // (21) and its seated keeper.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/EndingPlay.h"
+#include "tests/support/GameProcess.h"
 
 namespace {
 
@@ -124,6 +128,36 @@ TEST_P(EndingPlays, ThePlayEndsInItsEndingAfterItsOutcome) {
         EXPECT_GT(result.secondsLeftAtEnd, 1.0) << result.Describe();
     else
         EXPECT_LE(result.secondsLeftAtEnd, 0.0) << result.Describe();
+}
+
+// The longest chain (radar, rocket, meteor, landing, bomb) played again by the executable from the
+// script the in-process play recorded, through --input: the same frames give the same ending.
+TEST(EndingPlayThroughTheExecutable, TheRecordedBombOnTheMeteorPlayUnlocksWhatIsThat) {
+    namespace fs = std::filesystem;
+    const EndingCase c = Cases()[3];
+    ASSERT_EQ(c.ending, "WhatIsThat");
+    EndingPlay play("ending-play-recorded");
+    ASSERT_TRUE(play.StartGame(60)) << play.Error();  // the executable's own clock is the authored 60 s
+    play.Play(c.script);
+    ASSERT_EQ(play.RunToHome(90).unlockedEndings, std::vector<std::string>{"WhatIsThat"});
+    const double lastTap = play.Recorded().back().at("at").get<double>();
+
+    const fs::path dir = fs::temp_directory_path() / ("ending-play-exe-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "play.input.json") << play.Recorded().dump(1);
+    std::vector<std::string> args{"--headless", "--seed", "0", "--seconds", std::to_string(lastTap + 5),
+                                  "--data-dir", (dir / "data").string(), "--input", (dir / "play.input.json").string(),
+                                  "--report", (dir / "report.json").string()};
+    const std::string noFill = std::string("KESTRELBY_AD_NETWORKS=") + TEST_FIXTURES + "/services/no-fill.json";
+    testing_support::GameOutput game =
+        testing_support::RunGame(args, testing_support::EnvironmentWithoutDisplay({"KESTRELBY_AD_NETWORKS="}, {noFill}));
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+    const nlohmann::json report = testing_support::ReadJsonFile(dir / "report.json");
+    EXPECT_EQ(report.value("activeScene", ""), "HomeScene") << game.output;
+    EXPECT_EQ(report.value("unlockedEndings", json::array()), json::array({"WhatIsThat"})) << game.output;
+    EXPECT_EQ(game.output.find("[error]"), std::string::npos) << game.output;
+    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnding, EndingPlays, ::testing::ValuesIn(Cases()),
