@@ -6,6 +6,9 @@
 #include "game/foundation/PoolSupporter.h"
 #include "game/foundation/SoundManager.h"
 #include "game/foundation/SoundVolumeController.h"
+#include "game/foundation/Test.h"
+#include "game/foundation/TestSave.h"
+#include "game/foundation/VibrationHandler.h"
 
 namespace game {
 
@@ -50,6 +53,14 @@ void RegisterFoundationTypes(engine::TypeRegistry& r) {
         .Field("timer", &PoolSupporter::timer)
         .Field("key", &PoolSupporter::key)
         .Method("ToPool", &PoolSupporter::ToPool);
+
+    r.RegisterComponent<VibrationHandler>("VibrationHandler");
+    r.RegisterComponent<Test>("Test")
+        .Field("target", &Test::target)
+        .Field("enemy", &Test::enemy)
+        .Field("vt2", &Test::vt2)
+        .Method("TestCode", &Test::TestCode);
+    r.RegisterRecord<TestSave>("TestSave").Field("gridPos", &TestSave::gridPos);
 }
 
 }  // namespace game

@@ -39,8 +39,6 @@ void CharacterHuman_BaseballBoy::Death(engine::Transform* _enemy) {
 }
 
 engine::Routine CharacterHuman_BaseballBoy::HurtTime() {
-    // Before his first frame he has no state yet: idle is the one he starts in.
-    if (!currentState) currentState = &idleState;
     return TimedRoutines::HoldThenReturn(*this, hurtState, kHurtSeconds, lastState);
 }
 

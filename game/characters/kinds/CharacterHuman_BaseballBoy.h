@@ -36,6 +36,7 @@ protected:
 private:
     friend void game::RegisterEverydayKindTypes(engine::TypeRegistry& registry);
     engine::Routine HurtTime();
+    // Shy with the bat released; the kiss does the same itself, so nothing calls this.
     void NauseaTime();
     void DropBaseballBat();
 

@@ -3,14 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
-// Barriers stacked or placed side by side must not knock each other about.
-constexpr int kBarrierLayer = 9;
 constexpr float kSwitchOffSeconds = 3.0f;
 constexpr float kTurnSeconds = 1.0f;
 constexpr int kTurns = 6;
@@ -20,7 +19,9 @@ void Barier::Start() {
     rb2d = GetComponent<engine::Rigidbody2D>();
     // A hit that landed before this first frame has already set it flying.
     if (rb2d && !knocked_) rb2d->SetBodyType(engine::BodyType::Kinematic);
-    engine::Physics2D::IgnoreLayerCollision(kBarrierLayer, kBarrierLayer);
+    // Barriers stacked or placed side by side must not knock each other about.
+    int layer = engine::LayerMask::NameToLayer("Barrier");
+    if (layer >= 0) engine::Physics2D::IgnoreLayerCollision(layer, layer);
 }
 
 void Barier::TakeHit(int, engine::Transform* _enemy) { TakePunch(_enemy); }

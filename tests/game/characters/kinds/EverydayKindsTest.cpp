@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "game/characters/combat/CharacterAttack.h"
+#include "game/characters/combat/CharacterKiss.h"
 #include "game/characters/movement/CharacterAnimation.h"
 #include "game/characters/kinds/CharacterHuman_BaseballBoy.h"
 #include "game/characters/kinds/CharacterHuman_Normal.h"
@@ -99,6 +100,28 @@ TEST_F(EverydayKindsTest, EachKindStartsInItsOwnState) {
         SCOPED_TRACE(kind->prefab);
         Place(kind->prefab);
         EXPECT_EQ(State(), kind->start(Subject()));
+    }
+}
+
+// The player's own kiss and punch find each prefab: its layer and body are those blows look for.
+TEST_F(EverydayKindsTest, ThePlayersKissAndPunchReachEveryKind) {
+    for (const Kind* kind : {&kMan, &kWoman, &kRunner, &kPolice, &kBoy}) {
+        SCOPED_TRACE(kind->prefab);
+        Open({PlayerAt(0), {{"prefab", "prefabs/characters/" + kind->prefab + ".json"},
+                            {"name", "Subject"},
+                            {"transform", {{"position", {-1.3, 0, 0}}}}}});
+        Frames(1);
+        Subject().characterStat.health = 10;
+        Get<CharacterKiss>("Player").DoKiss();
+        Seconds(0.4);
+        EXPECT_EQ(Tracked(TrackingValueKey::KissGirl) + Tracked(TrackingValueKey::KissBoy), 1);
+        EXPECT_EQ(Tracked(TrackingValueKey::KissGirl), kind == &kWoman ? 1 : 0);
+        Seconds(1.5);
+        Get<CharacterAttack>("Player").Attack();
+        Seconds(0.3);
+        EXPECT_EQ(Subject().characterStat.health, 9);
+        EXPECT_EQ(State(), kind->hurt(Subject()));
+        EXPECT_EQ(Tracked(TrackingValueKey::PlayerHit), 1);
     }
 }
 

@@ -72,8 +72,13 @@ TEST_F(GuardKindsTest, EveryKindStartsIdleAndUpdatesItsState) {
 }
 
 TEST_F(GuardKindsTest, TheLoversTouchPlaysDateEveryTimeButShowsLoveOnce) {
+    // With the player's figure in the scene characters' bodies pass through each other; without it
+    // they collide, and the touch must still be felt.
+    for (bool withPlayer : {false, true})
     for (Kind kind : {Kind::Girl, Kind::Soldier, Kind::BlackDog, Kind::WhiteDog}) {
-        Open({Place(kind, "Kind", 0, {{"lover", "Lover"}}), Someone("Lover", 6), Someone("Stranger", -6)});
+        std::vector<nlohmann::json> objects = {Place(kind, "Kind", 0, {{"lover", "Lover"}}), Someone("Lover", 6), Someone("Stranger", -6)};
+        if (withPlayer) objects.push_back(chars_test::PlayerAt(-20));
+        Open(objects);
         Frames(2);
         ClearSounds();
         // A stranger's touch is nothing.

@@ -40,12 +40,11 @@ inline const char* KindType(Kind kind) {
 }
 
 // An instance of the kind's prefab named `name` (also its id) at (x, 0), its kind's fields
-// overridden by `fields`. A `"lover"` entry names the id of the lover; the heart emoji stays the
-// prefab's own.
+// overridden by `fields`. A `"lover"` entry names the id of the lover, set as a map author does:
+// `loveState.lover` alone, the heart emoji staying the prefab's own.
 inline nlohmann::json Place(Kind kind, const std::string& name, float x, nlohmann::json fields = nlohmann::json::object()) {
     if (fields.contains("lover")) {
-        fields["loveState"] = {{"lover", {{"ref", fields["lover"]}}},
-                               {"heartEmoji", {{"ref", name}, {"path", "HeartEmoji"}, {"component", "ParticleSystem"}}}};
+        fields["loveState"] = {{"lover", {{"ref", fields["lover"]}}}};
         fields.erase("lover");
     }
     nlohmann::json entry = {{"prefab", std::string("prefabs/characters/") + KindName(kind) + ".json"},

@@ -1,6 +1,8 @@
 // Road barriers and the rocket's fence: knocked flying by any hit, switched off 3 s of real time
 // after the first hit whatever the time scale, the fence grounding its rocket for good.
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Collider2D.h"
 #include "game/characters/props/Barier.h"
 #include "game/characters/props/SpaceRocketBarior.h"
@@ -27,8 +29,11 @@ protected:
 };
 
 TEST_F(BarrierTest, StandsHeldInPlaceUntilHit) {
+    ASSERT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(9, 9));
     OpenWithAttackerAt(-2);
     EXPECT_EQ(Body().GetBodyType(), engine::BodyType::Kinematic);
+    // Barriers side by side do not knock each other about.
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(9, 9));
     Seconds(1);
     EXPECT_NEAR(Position("Barrier").y, 0.5f, 1e-4f);
     EXPECT_TRUE(Standing());
@@ -46,7 +51,9 @@ class BarrierPunchTable : public BarrierTest, public ::testing::WithParamInterfa
 TEST_P(BarrierPunchTable, FliesUpAndAwayFromTheAttackerWithoutFalling) {
     const PunchCase& c = GetParam();
     OpenWithAttackerAt(c.attackerX);
+    engine::LogCapture log;
     Hit(c.damage);
+    EXPECT_EQ(log.Count("Punch barier"), 1);
     EXPECT_EQ(Body().GetBodyType(), engine::BodyType::Dynamic);
     Frames(2);
     engine::Vector2 v = Body().Velocity();

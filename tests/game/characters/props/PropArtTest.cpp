@@ -63,15 +63,15 @@ TEST_F(PropArtTest, EveryDamagePictureDraws) {
         const char* art;
         float x, y, width;
     } rows[] = {{"car-red", -8.5f, 5.0f, 3.9f}, {"car-blue", -8.5f, 2.4f, 3.9f}, {"labs", -8.5f, -3.6f, 3.9f},
-                {"crate", 7.5f, 2.4f, 1.2f}};
+                {"crate", 8.0f, 2.4f, 1.7f}};
     for (const auto& row : rows)
         for (int level = 3; level >= 0; --level) {
             const std::string name = std::string(row.art) + "-" + std::to_string(level);
             float x = row.x + static_cast<float>(3 - level) * row.width;
             if (std::string(row.art) == "crate") {
                 x = row.x - 1.5f;
-                objects.push_back(Picture(name, name, x, row.y - static_cast<float>(3 - level) * 1.4f));
-                placed.push_back({name, x, row.y - static_cast<float>(3 - level) * 1.4f + 0.1f});
+                objects.push_back(Picture(name, name, x, row.y - static_cast<float>(3 - level) * 1.7f));
+                placed.push_back({name, x, row.y - static_cast<float>(3 - level) * 1.7f + 0.1f});
                 continue;
             }
             objects.push_back(Picture(name, name, x, row.y));

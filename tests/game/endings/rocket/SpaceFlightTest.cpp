@@ -1,6 +1,7 @@
 // The steered rocket on the space map, the meteor's flight, the escape and the landing on the
 // meteor map.
 #include "engine/core/Transform.h"
+#include "game/flow/MapManager.h"
 #include "tests/game/endings/rocket/RocketTestSupport.h"
 
 namespace rocket_test {
@@ -135,6 +136,32 @@ TEST_F(SpaceFlightTest, AfterTheGameHasEndedNeitherContactNorArrivalChangesAnyth
     const float y = SteeredPosition().y;
     Seconds(2.1);
     EXPECT_EQ(SteeredPosition().y, y) << "no escape";
+}
+
+TEST_F(SpaceFlightTest, DisabledPiecesHearNoMapChange) {
+    SetPlayState(GamePlayState::InGamePlay);
+    auto& meteor = Get<MeteoriController>("Space/Meteori");
+    auto& lander = Get<SpaceRocketDown>("Meteori/LandingSite/LandingRocket");
+    Steered().SetEnabled(false);
+    meteor.SetEnabled(false);
+    lander.SetEnabled(false);
+    const engine::Vector3 meteorAt = Meteor().Position();
+    const engine::Vector3 landerAt = Position("Meteori/LandingSite/LandingRocket");
+    const float playerX = Position("Player").x;
+    MapManager::Instance->ChangeToSpaceMap();
+    MapManager::Instance->ChangeToMeteoriMap();
+    Seconds(2.5);
+    EXPECT_FALSE(Steered().isActive);
+    EXPECT_EQ(Meteor().Position().x, meteorAt.x);
+    EXPECT_EQ(Position("Meteori/LandingSite/LandingRocket").y, landerAt.y);
+    EXPECT_NEAR(Position("Player").x, playerX, 0.01f) << "no landing put the figure on the meteor";
+
+    Steered().SetEnabled(true);
+    meteor.SetEnabled(true);
+    MapManager::Instance->ChangeToSpaceMap();
+    Seconds(0.5);
+    EXPECT_TRUE(Steered().isActive);
+    EXPECT_NE(Meteor().Position().x, meteorAt.x);
 }
 
 }  // namespace
