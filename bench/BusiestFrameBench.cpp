@@ -1,7 +1,9 @@
 // The busiest frame of a game: the game scene in play with every character of the five maps in a
 // state (people shy and hurt, the lovers chasing or following the player, patrols walking), blood
 // spraying, physics, animation, tweens and the software renderer drawing 1280x720 around the
-// player in the most crowded map. Reported: the median frame ("median_ms") and the mean.
+// player in the most crowded map. Argument 0: the frame's simulation alone (a headless run draws
+// nothing); 1: the frame drawn too; 2: drawn without the maps' background pictures, to tell their
+// share. Reported: the median frame ("median_ms") and the mean.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -101,9 +103,13 @@ void BM_BusiestGameFrame(benchmark::State& state) {
         player.SetPosition(p);
     }
     engine::Renderer& renderer = engine::Renderer::Current();
-    renderer.SetDrawEveryFrame(true);
+    renderer.SetDrawEveryFrame(state.range(0) != 0);
     Stir(characters, player);
     e.RunFrames(60);  // the camera has caught up, every state is under way
+    if (state.range(0) == 2)
+        for (engine::GameObject* g : scene.AllObjects())
+            if (g->name == "Background" && g->GetTransform().Parent() && g->GetTransform().Parent()->GetGameObject().GetComponent<MapController>())
+                g->SetActive(false);
 
     std::vector<double> frames;
     long long n = 0;
@@ -119,8 +125,9 @@ void BM_BusiestGameFrame(benchmark::State& state) {
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) state.counters["median_ms"] = frames[frames.size() / 2] * 1000.0;
     state.counters["characters"] = static_cast<double>(characters.size());
-    state.SetLabel(renderer.Name());
+    const char* what[] = {"simulation only", " 1280x720", " 1280x720 without the maps' backgrounds"};
+    state.SetLabel(state.range(0) ? renderer.Name() + what[state.range(0)] : what[0]);
 }
-BENCHMARK(BM_BusiestGameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BusiestGameFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace

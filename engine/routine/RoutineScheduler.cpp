@@ -108,15 +108,19 @@ void RoutineScheduler::StopAllOf(const Behaviour& owner) {
 
 std::uint64_t RoutineScheduler::Park(std::coroutine_handle<> h, Wake wake, std::uint64_t entryId) {
     std::uint64_t id = nextParkId_++;
-    parked_.push_back(Parked{id, true, h, std::move(wake), engine_.TimeData().frameCount, entryId});
+    (passing_ ? incoming_ : parked_)
+        .push_back(Parked{id, true, h, std::move(wake), engine_.TimeData().frameCount, entryId});
     ++parkedLive_;
     return id;
 }
 
 RoutineScheduler::Parked* RoutineScheduler::FindParked(std::uint64_t parkId) {
-    auto it = std::lower_bound(parked_.begin(), parked_.end(), parkId,
-                               [](const Parked& p, std::uint64_t id) { return p.id < id; });
-    return it != parked_.end() && it->id == parkId && it->live ? &*it : nullptr;
+    for (std::vector<Parked>* list : {&parked_, &incoming_}) {
+        auto it = std::lower_bound(list->begin(), list->end(), parkId,
+                                   [](const Parked& p, std::uint64_t id) { return p.id < id; });
+        if (it != list->end() && it->id == parkId) return it->live ? &*it : nullptr;
+    }
+    return nullptr;
 }
 
 void RoutineScheduler::Unpark(std::uint64_t parkId) {
@@ -131,6 +135,18 @@ void RoutineScheduler::Unpark(std::uint64_t parkId) {
 void RoutineScheduler::CompactParked() {
     if (parkedLive_ == parked_.size()) return;
     std::erase_if(parked_, [](const Parked& p) { return !p.live; });
+}
+
+void RoutineScheduler::BeginPass() {
+    CompactParked();
+    passing_ = true;
+}
+
+void RoutineScheduler::EndPass() {
+    passing_ = false;
+    // Their ids are all above those in parked_, so appending keeps the park order.
+    for (Parked& p : incoming_) parked_.push_back(std::move(p));
+    incoming_.clear();
 }
 
 bool RoutineScheduler::Ready(const Parked& p, bool endOfFramePass) const {
@@ -165,8 +181,11 @@ void RoutineScheduler::RunDue() {
     std::vector<std::uint64_t>& failed = failedBuffer_;
     due.clear();
     failed.clear();
-    CompactParked();
-    // By index: a wait condition may start routines, which park at the end.
+    BeginPass();
+    struct PassEnd {
+        RoutineScheduler& self;
+        ~PassEnd() { self.EndPass(); }
+    } passEnd{*this};
     for (std::size_t i = 0; i < parked_.size(); ++i) {
         const Parked& p = parked_[i];
         if (!p.live) continue;
@@ -197,7 +216,11 @@ void RoutineScheduler::RunEndOfFrame() {
     std::vector<std::uint64_t>& failed = failedBuffer_;
     due.clear();
     failed.clear();
-    CompactParked();
+    BeginPass();
+    struct PassEnd {
+        RoutineScheduler& self;
+        ~PassEnd() { self.EndPass(); }
+    } passEnd{*this};
     for (std::size_t i = 0; i < parked_.size(); ++i) {
         const Parked& p = parked_[i];
         if (!p.live) continue;
@@ -214,6 +237,8 @@ void RoutineScheduler::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     parked_.clear();
+    incoming_.clear();
+    passing_ = false;
     parkedLive_ = 0;
     std::vector<std::uint64_t> ids;
     for (auto& [id, e] : entries_) ids.push_back(id);

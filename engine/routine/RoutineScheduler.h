@@ -72,6 +72,9 @@ private:
     Parked* FindParked(std::uint64_t parkId);
     // Drops the entries taken off since the last pass (their slots are kept for new waits).
     void CompactParked();
+    // Begins and ends a pass over parked_.
+    void BeginPass();
+    void EndPass();
     bool Ready(const Parked& p, bool endOfFramePass) const;
     // The owner was deleted without its destruction calls (with a scene, past a switch's bound):
     // its routines end rather than run on a dead object.
@@ -85,6 +88,10 @@ private:
     // In park order, which is id order: waits are appended, so parking allocates nothing once the
     // list has grown to the number of routines waiting at a time.
     std::vector<Parked> parked_;
+    // Waits begun while a pass walks parked_ (by resumed routines, or by wait conditions that start
+    // routines) wait here until the pass ends, so parked_ never moves under the pass.
+    std::vector<Parked> incoming_;
+    bool passing_ = false;
     std::size_t parkedLive_ = 0;
     std::mutex tasksMutex_;
     std::unordered_set<void*> liveTasks_;

@@ -4,6 +4,8 @@
 // button taps queued through the scripted input that --input uses, on the fixed clock. It watches
 // which earth-and-meteor sequence plays, skips the ending's dialogue once it shows and stops when
 // the home scene is back; the saved "UnlockedEndings" and the report at the end of play are kept.
+// Every action it queued is also kept with its absolute time, so the very same play can be given to
+// the executable as an --input file.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -82,8 +84,11 @@ public:
     void Play(nlohmann::json actions) {
         const double now = engine::Time::GameTimeAsDouble();
         for (auto& a : actions) a["at"] = now + a.value("at", 0.0);
-        engine::ScriptedInput::LoadString(actions.dump());
+        Queue(actions);
     }
+
+    // Every action queued so far, with absolute times: the whole play as an --input script.
+    const nlohmann::json& Recorded() const { return recorded_; }
 
     // Runs until the home scene is back (or maxSeconds of frames pass), skipping the ending's
     // dialogue when it shows.
@@ -152,16 +157,24 @@ private:
         error_ = why + " (frame " + std::to_string(launch_.Frame()) + ", scene " + launch_.ActiveScene() + ")";
         return false;
     }
+    // Taps a while after the element showed, on the real clock (a panel may hold the game's time):
+    // a run that brings it up a frame later, as the executable may, still finds it then.
     void Tap(const std::string& path) {
-        // Real clock: a panel may hold the game's time.
-        nlohmann::json tap = nlohmann::json::array(
-            {{{"at", engine::Time::RealtimeAsDouble()}, {"clock", "real"}, {"action", "tap"}, {"target", path}}});
-        engine::ScriptedInput::LoadString(tap.dump());
+        Queue(nlohmann::json::array({{{"at", engine::Time::RealtimeAsDouble() + kTapDelay},
+                                      {"clock", "real"},
+                                      {"action", "tap"},
+                                      {"target", path}}}));
+    }
+    static constexpr double kTapDelay = 0.25;
+    void Queue(const nlohmann::json& actions) {
+        engine::ScriptedInput::LoadString(actions.dump());
+        for (const auto& a : actions) recorded_.push_back(a);
     }
     bool TapWhenShown(const std::string& path, long long maxFrames) {
         if (!launch_.StepUntil([&] { return Find(path) != nullptr; }, maxFrames)) return Fail(path + " never showed");
         Tap(path);
-        launch_.Step();
+        const double tapped = engine::Time::RealtimeAsDouble() + kTapDelay;
+        launch_.StepUntil([&] { return engine::Time::RealtimeAsDouble() > tapped; }, 60);
         launch_.Step();
         return true;
     }
@@ -177,6 +190,7 @@ private:
     game_testing::DataFolder data_;
     game_testing::GameLaunch launch_;
     std::string error_;
+    nlohmann::json recorded_ = nlohmann::json::array();
 };
 
 }  // namespace ending_plays

@@ -3,17 +3,21 @@
 // sequence the one its outcome plays. Times in the scripts are game seconds after GO; the player
 // starts in the middle of Map_1 facing left and walks 4 units a second; J attacks, K kisses, B drops
 // the bomb. The pieces these plays use (docs/endings.md, "How each ending is reached"): left of the
-// start the girl (4 away), the soldier, the rocket's barrier and the rocket; right of it the
-// laboratory (3 away) and two parked cars (7 and 11); at the checkpoint (Map_2) the white dog
-// (21), its seated keeper and the guard dog at the gate.
+// start a woman (3 away), the soldier keeping the rocket's barrier and the rocket (13); right of it
+// the laboratory (3 away) and two parked cars (7 and 11); at the checkpoint (Map_2) the white dog
+// (21) and its seated keeper.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/EndingPlay.h"
+#include "tests/support/GameProcess.h"
 
 namespace {
 
@@ -45,12 +49,32 @@ json TakeTheRadar(double at) {
     return Script({Walk(at, 1, 0.3), Punches(at + 0.5, 7), Walk(at + 4.8, -1, 0.5), Walk(at + 5.6, 1, 0.8)});
 }
 
+// Walk left into the rocket: shove the woman into the soldier and punch both down (he strikes
+// back); with him dead his barrier is gone and the figure boards about kBoard seconds after `at`
+// (from the start; `extra` seconds more from further right). The space map opens 1.5 s later.
+constexpr double kBoard = 5.1;
+json BoardTheRocket(double at, double extra = 0) {
+    return Script({Walk(at, -1, kBoard + extra + 0.5), Punches(at + 1.2 + extra, 5)});
+}
+
+// Walk right from x to the white dog at the checkpoint (21) and kill it (three punches); its
+// keeper comes running and is within reach from at + 7.
+json KillTheWhiteDog(double at, double x = 0) {
+    const double walk = 4.7 + x / -4.0;
+    return Script({Walk(at, 1, walk), Punches(at + walk + 0.2, 4)});
+}
+
 struct EndingCase {
     std::string ending;
     Outcome outcome;
     float clockSeconds;  // the game's length for this play
     json script;         // actions after GO
 };
+
+// Whether the game ends before its clock runs out (the bomb landing, the rocket escaping).
+bool EndsEarly(const std::string& ending) {
+    return ending == "Co_suicide" || ending == "WhatIsThat" || ending == "EscapeAlone";
+}
 
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.ending; }
 
@@ -63,6 +87,29 @@ std::vector<EndingCase> Cases() {
          Script({Walk(0, 1, 1.5), Punches(1.8, 5), Walk(4.8, 1, 1.0), Punches(6.1, 5)})},
         // The radar from the laboratory, then the bomb on the ground.
         {"Co_suicide", Outcome::NuclearToEarth, 30, Script({TakeTheRadar(0), Press(7.5, "B")})},
+        // The radar, the rocket, the meteor met (no steering), the landing, the bomb on the meteor.
+        {"WhatIsThat", Outcome::NuclearToMeteori, 40,
+         Script({TakeTheRadar(0), BoardTheRocket(7.5, 0.75), Press(7.5 + 0.75 + kBoard + 1.5 + 3.0 + 2.5, "B"),
+                 Press(7.5 + 0.75 + kBoard + 1.5 + 3.0 + 3.5, "B")})},
+        // The rocket, the meteor met; the clock runs out on the meteor.
+        {"MeteorExplosion", Outcome::MeteoriCollid, 20, BoardTheRocket(0)},
+        // The rocket, steered right in space: the meteor misses.
+        {"EscapeAlone", Outcome::MeteoriCollid, 30, Script({BoardTheRocket(0), Walk(kBoard + 1.7, 1, 2.5)})},
+        // The white dog kissed: it follows to the end.
+        {"DogLover", Outcome::MeteoriCollid, 10, Script({Walk(0, 1, 4.7), Press(5.0, "K")})},
+        // The woman a step to the left, two punches.
+        {"Murderer", Outcome::MeteoriCollid, 6, Script({Walk(0, -1, 0.2), Punches(0.4, 3)})},
+        // The woman and the soldier shoved together and punched down (he strikes back), then the
+        // white dog and its keeper, who comes running.
+        {"TrashyMurderer", Outcome::MeteoriCollid, 40,
+         Script({Walk(0, -1, 2.2), Punches(1.2, 5), KillTheWhiteDog(4.5, -5.0), Punches(13.5, 8)})},
+        // The woman kissed.
+        {"HappyLastTime", Outcome::MeteoriCollid, 5, Script({Walk(0, -1, 0.2), Press(0.4, "K")})},
+        // The white dog killed; its keeper kissed when he comes.
+        {"LastPrideMinute", Outcome::MeteoriCollid, 15, Script({KillTheWhiteDog(0), Press(8.0, "K"), Press(9.0, "K")})},
+        // The woman kissed, then the keeper.
+        {"NoOneLeftBehind", Outcome::MeteoriCollid, 20,
+         Script({Walk(0, -1, 0.2), Press(0.4, "K"), KillTheWhiteDog(1.5, -0.8), Press(9.8, "K"), Press(10.8, "K"), Press(11.8, "K")})},
     };
 }
 
@@ -77,6 +124,40 @@ TEST_P(EndingPlays, ThePlayEndsInItsEndingAfterItsOutcome) {
     ASSERT_TRUE(result.homeReturned) << result.Describe();
     EXPECT_EQ(result.unlockedEndings, std::vector<std::string>{c.ending}) << result.Describe();
     EXPECT_EQ(result.sequences, std::vector<Outcome>{c.outcome}) << result.Describe();
+    if (EndsEarly(c.ending))
+        EXPECT_GT(result.secondsLeftAtEnd, 1.0) << result.Describe();
+    else
+        EXPECT_LE(result.secondsLeftAtEnd, 0.0) << result.Describe();
+}
+
+// The longest chain (radar, rocket, meteor, landing, bomb) played again by the executable from the
+// script the in-process play recorded, through --input: the same frames give the same ending.
+TEST(EndingPlayThroughTheExecutable, TheRecordedBombOnTheMeteorPlayUnlocksWhatIsThat) {
+    namespace fs = std::filesystem;
+    const EndingCase c = Cases()[3];
+    ASSERT_EQ(c.ending, "WhatIsThat");
+    EndingPlay play("ending-play-recorded");
+    ASSERT_TRUE(play.StartGame(60)) << play.Error();  // the executable's own clock is the authored 60 s
+    play.Play(c.script);
+    ASSERT_EQ(play.RunToHome(90).unlockedEndings, std::vector<std::string>{"WhatIsThat"});
+    const double lastTap = play.Recorded().back().at("at").get<double>();
+
+    const fs::path dir = fs::temp_directory_path() / ("ending-play-exe-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "play.input.json") << play.Recorded().dump(1);
+    std::vector<std::string> args{"--headless", "--seed", "0", "--seconds", std::to_string(lastTap + 5),
+                                  "--data-dir", (dir / "data").string(), "--input", (dir / "play.input.json").string(),
+                                  "--report", (dir / "report.json").string()};
+    const std::string noFill = std::string("KESTRELBY_AD_NETWORKS=") + TEST_FIXTURES + "/services/no-fill.json";
+    testing_support::GameOutput game =
+        testing_support::RunGame(args, testing_support::EnvironmentWithoutDisplay({"KESTRELBY_AD_NETWORKS="}, {noFill}));
+    ASSERT_EQ(game.exitCode, 0) << game.output;
+    const nlohmann::json report = testing_support::ReadJsonFile(dir / "report.json");
+    EXPECT_EQ(report.value("activeScene", ""), "HomeScene") << game.output;
+    EXPECT_EQ(report.value("unlockedEndings", json::array()), json::array({"WhatIsThat"})) << game.output;
+    EXPECT_EQ(game.output.find("[error]"), std::string::npos) << game.output;
+    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnding, EndingPlays, ::testing::ValuesIn(Cases()),

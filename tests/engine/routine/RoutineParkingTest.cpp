@@ -68,6 +68,35 @@ TEST(RoutineParkingTest, ARoutineStoppedByAnEarlierOneInTheSamePassDoesNotRun) {
     EXPECT_FALSE(e.Routines().IsRunning(victim));
 }
 
+// A wait condition may start routines while the waiting list is being walked: they wait from
+// then on in the order they began, and the walk goes on over the list as it was.
+TEST(RoutineParkingTest, RoutinesStartedByAWaitConditionQueueBehindTheWaitingOnes) {
+    Engine e;
+    Host& h = GameObject::Create("Host").AddComponent<Host>();
+    std::vector<std::string> log;
+    int started = 0;
+    auto gate = [&]() -> Routine {
+        co_await engine::WaitUntil([&] {
+            // Many at once, so the list would have to grow while it is walked.
+            for (int i = 0; i < 64; ++i) h.StartRoutine(Ticker(log, "new" + std::to_string(started++), 1));
+            return true;
+        });
+        log.push_back("gate");
+    };
+    h.StartRoutine(gate());
+    h.StartRoutine(Ticker(log, "old", 2));
+    e.RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"gate", "old"}));
+    log.clear();
+    e.RunFrame();
+    // The new ones began waiting during the walk, "old" only when it was resumed after it.
+    ASSERT_EQ(log.size(), 65u);
+    EXPECT_EQ(log.front(), "new0");
+    EXPECT_EQ(log[63], "new63");
+    EXPECT_EQ(log.back(), "old");
+    EXPECT_EQ(e.Routines().RunningCount(), 0u);
+}
+
 TEST(RoutineParkingTest, ManyRoutinesComingAndGoingKeepTheirOrder) {
     Engine e;
     Host& h = GameObject::Create("Host").AddComponent<Host>();
