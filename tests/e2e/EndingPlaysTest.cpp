@@ -3,12 +3,13 @@
 // sequence the one its outcome plays. Times in the scripts are game seconds after GO; the player
 // starts in the middle of Map_1 facing left and walks 4 units a second; J attacks, K kisses, B drops
 // the bomb. The pieces these plays use (docs/endings.md, "How each ending is reached"): left of the
-// start a woman (3 away), the soldier keeping the rocket's barrier and the rocket (13); right of it
+// start a woman (3 away), the soldier keeping the rocket's barrier and the rocket (14); right of it
 // the laboratory (3 away) and two parked cars (7 and 11); at the checkpoint (Map_2) the white dog
 // (21) and its seated keeper.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -134,8 +135,10 @@ TEST_P(EndingPlays, ThePlayEndsInItsEndingAfterItsOutcome) {
 // script the in-process play recorded, through --input: the same frames give the same ending.
 TEST(EndingPlayThroughTheExecutable, TheRecordedBombOnTheMeteorPlayUnlocksWhatIsThat) {
     namespace fs = std::filesystem;
-    const EndingCase c = Cases()[3];
-    ASSERT_EQ(c.ending, "WhatIsThat");
+    const std::vector<EndingCase> cases = Cases();
+    const auto found = std::find_if(cases.begin(), cases.end(), [](const EndingCase& e) { return e.ending == "WhatIsThat"; });
+    ASSERT_NE(found, cases.end());
+    const EndingCase& c = *found;
     EndingPlay play("ending-play-recorded");
     ASSERT_TRUE(play.StartGame(60)) << play.Error();  // the executable's own clock is the authored 60 s
     play.Play(c.script);
