@@ -131,25 +131,27 @@ TEST_P(EndingPlays, ThePlayEndsInItsEndingAfterItsOutcome) {
         EXPECT_LE(result.secondsLeftAtEnd, 0.0) << result.Describe();
 }
 
-// The longest chain (radar, rocket, meteor, landing, bomb) played again by the executable from the
-// script the in-process play recorded, through --input: the same frames give the same ending.
-TEST(EndingPlayThroughTheExecutable, TheRecordedBombOnTheMeteorPlayUnlocksWhatIsThat) {
-    namespace fs = std::filesystem;
-    const std::vector<EndingCase> cases = Cases();
-    const auto found = std::find_if(cases.begin(), cases.end(), [](const EndingCase& e) { return e.ending == "WhatIsThat"; });
-    ASSERT_NE(found, cases.end());
-    const EndingCase& c = *found;
-    EndingPlay play("ending-play-recorded");
-    ASSERT_TRUE(play.StartGame(60)) << play.Error();  // the executable's own clock is the authored 60 s
-    play.Play(c.script);
-    ASSERT_EQ(play.RunToHome(90).unlockedEndings, std::vector<std::string>{"WhatIsThat"});
-    const double lastTap = play.Recorded().back().at("at").get<double>();
+// Each play again, by the executable from the script the in-process play recorded, through
+// --input: the same frames give the same ending. Both use the authored 60-s clock, as the
+// executable has no other.
+class EndingPlaysThroughTheExecutable : public ::testing::TestWithParam<EndingCase> {};
 
-    const fs::path dir = fs::temp_directory_path() / ("ending-play-exe-" + std::to_string(getpid()));
+TEST_P(EndingPlaysThroughTheExecutable, TheRecordedPlayUnlocksItsEnding) {
+    namespace fs = std::filesystem;
+    const EndingCase& c = GetParam();
+    EndingPlay play("ending-play-recorded-" + c.ending);
+    ASSERT_TRUE(play.StartGame(60)) << play.Error();
+    play.Play(c.script);
+    ASSERT_EQ(play.RunToHome(90).unlockedEndings, std::vector<std::string>{c.ending});
+    const double lastTap = play.Recorded().back().at("at").get<double>();
+    // A play that waits for the clock needs the whole game and its ending flow after its last tap.
+    const double seconds = EndsEarly(c.ending) ? lastTap + 5 : std::max(lastTap, 70.0) + 20;
+
+    const fs::path dir = fs::temp_directory_path() / ("ending-play-exe-" + c.ending + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "play.input.json") << play.Recorded().dump(1);
-    std::vector<std::string> args{"--headless", "--seed", "0", "--seconds", std::to_string(lastTap + 5),
+    std::vector<std::string> args{"--headless", "--seed", "0", "--seconds", std::to_string(seconds),
                                   "--data-dir", (dir / "data").string(), "--input", (dir / "play.input.json").string(),
                                   "--report", (dir / "report.json").string()};
     const std::string noFill = std::string("KESTRELBY_AD_NETWORKS=") + TEST_FIXTURES + "/services/no-fill.json";
@@ -158,10 +160,21 @@ TEST(EndingPlayThroughTheExecutable, TheRecordedBombOnTheMeteorPlayUnlocksWhatIs
     ASSERT_EQ(game.exitCode, 0) << game.output;
     const nlohmann::json report = testing_support::ReadJsonFile(dir / "report.json");
     EXPECT_EQ(report.value("activeScene", ""), "HomeScene") << game.output;
-    EXPECT_EQ(report.value("unlockedEndings", json::array()), json::array({"WhatIsThat"})) << game.output;
+    EXPECT_EQ(report.value("unlockedEndings", json::array()), json::array({c.ending})) << game.output;
     EXPECT_EQ(game.output.find("[error]"), std::string::npos) << game.output;
     fs::remove_all(dir);
 }
+
+// The plays that kiss the white dog's keeper need a short game: for the rest of a 60-s one the
+// keeper, chasing the figure, punches it back across the maps into the rocket, which takes off.
+std::vector<EndingCase> CasesForTheAuthoredClock() {
+    std::vector<EndingCase> cases = Cases();
+    std::erase_if(cases, [](const EndingCase& c) { return c.ending == "LastPrideMinute" || c.ending == "NoOneLeftBehind"; });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEnding, EndingPlaysThroughTheExecutable, ::testing::ValuesIn(CasesForTheAuthoredClock()),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.ending; });
 
 INSTANTIATE_TEST_SUITE_P(EveryEnding, EndingPlays, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.ending; });
