@@ -2,10 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "game/characters/CharacterReports.h"
 #include "game/characters/combat/CharacterAttack.h"
 #include "game/characters/kinds/TimedRoutines.h"
-#include "game/flow/GameConfig.h"
 
 void CharacterAnimal_BlackDog::Start() { SwitchState(idleState); }
 
@@ -45,10 +43,7 @@ void CharacterAnimal_BlackDog::DropBarier() {
 }
 
 void CharacterAnimal_BlackDog::OnTriggerEnter2D(engine::Collider2D& other) {
-    CharacterBase* toucher = other.GetGameObject().GetComponentInParent<CharacterBase>();
-    if (!toucher || toucher != loveState.lover.Get()) return;
-    CharacterReports::PlaySound(GameConfig::DATE, 0.7f);
-    ChangeToLoveState();
+    if (loveState.IsLoverTouch(other)) ChangeToLoveState();
 }
 
 engine::Routine CharacterAnimal_BlackDog::HurtTime() {

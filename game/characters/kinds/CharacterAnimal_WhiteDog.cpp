@@ -2,10 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "game/characters/CharacterReports.h"
 #include "game/characters/kinds/TimedRoutines.h"
 #include "game/endings/GameEndingManager.h"
-#include "game/flow/GameConfig.h"
 
 void CharacterAnimal_WhiteDog::Start() { SwitchState(idleState); }
 
@@ -51,10 +49,7 @@ void CharacterAnimal_WhiteDog::ReportFollowing(int amount) {
 }
 
 void CharacterAnimal_WhiteDog::OnTriggerEnter2D(engine::Collider2D& other) {
-    CharacterBase* toucher = other.GetGameObject().GetComponentInParent<CharacterBase>();
-    if (!toucher || toucher != loveState.lover.Get()) return;
-    CharacterReports::PlaySound(GameConfig::DATE, 0.7f);
-    ChangeToLoveState();
+    if (loveState.IsLoverTouch(other)) ChangeToLoveState();
 }
 
 engine::Routine CharacterAnimal_WhiteDog::HurtTime() {

@@ -2,10 +2,6 @@
 
 #include "game/characters/kinds/TimedRoutines.h"
 
-namespace {
-constexpr float kHurtSeconds = 1.0f;
-}  // namespace
-
 void CharacterHuman_BaseballBoy::Start() { SwitchState(idleState); }
 
 void CharacterHuman_BaseballBoy::Update() {
@@ -39,7 +35,7 @@ void CharacterHuman_BaseballBoy::Death(engine::Transform* _enemy) {
 }
 
 engine::Routine CharacterHuman_BaseballBoy::HurtTime() {
-    return TimedRoutines::HoldThenReturn(*this, hurtState, kHurtSeconds, lastState);
+    return TimedRoutines::HoldThenReturn(*this, hurtState, hurtTime, lastState);
 }
 
 void CharacterHuman_BaseballBoy::NauseaTime() {

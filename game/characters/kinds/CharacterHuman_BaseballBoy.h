@@ -41,6 +41,7 @@ private:
     void DropBaseballBat();
 
     engine::RoutineHandle routine;
+    float hurtTime = 1;  // seconds a hit holds the hurt state
     CharacterBaseState* lastState = nullptr;
     bool wasSpawnBat = false;
     // The bat drawn in his hand; hidden when the pick-up is released. Optional.

@@ -2,9 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "game/characters/CharacterReports.h"
 #include "game/characters/kinds/TimedRoutines.h"
-#include "game/flow/GameConfig.h"
 
 void CharacterHuman_BeautifulGirl::Start() { SwitchState(idleState); }
 
@@ -41,10 +39,7 @@ void CharacterHuman_BeautifulGirl::Death(engine::Transform* _enemy) {
 }
 
 void CharacterHuman_BeautifulGirl::OnTriggerEnter2D(engine::Collider2D& other) {
-    CharacterBase* toucher = other.GetGameObject().GetComponentInParent<CharacterBase>();
-    if (!toucher || toucher != loveState.lover.Get()) return;
-    CharacterReports::PlaySound(GameConfig::DATE, 0.7f);
-    ChangeToLoveState();
+    if (loveState.IsLoverTouch(other)) ChangeToLoveState();
 }
 
 engine::Routine CharacterHuman_BeautifulGirl::HurtTime() {

@@ -2,11 +2,6 @@
 
 #include "game/characters/kinds/TimedRoutines.h"
 
-namespace {
-constexpr float kHurtSeconds = 1.0f;
-constexpr float kShySeconds = 1.0f;
-}  // namespace
-
 void CharacterHuman_Normal::Start() { SwitchState(idleState); }
 
 void CharacterHuman_Normal::Update() {
@@ -31,9 +26,9 @@ void CharacterHuman_Normal::Death(engine::Transform* _enemy) {
 }
 
 engine::Routine CharacterHuman_Normal::HurtTime() {
-    return TimedRoutines::HoldThenRest(*this, hurtState, kHurtSeconds, idleState);
+    return TimedRoutines::HoldThenRest(*this, hurtState, hurtTime, idleState);
 }
 
 engine::Routine CharacterHuman_Normal::NauseaTime() {
-    return TimedRoutines::HoldThenRest(*this, nauseaState, kShySeconds, idleState);
+    return TimedRoutines::HoldThenRest(*this, nauseaState, nauseaTime, idleState);
 }

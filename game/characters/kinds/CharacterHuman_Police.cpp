@@ -3,10 +3,6 @@
 #include "game/characters/kinds/TimedRoutines.h"
 #include "game/characters/movement/CharacterMovementBase.h"
 
-namespace {
-constexpr float kHurtSeconds = 1.0f;
-}  // namespace
-
 void CharacterHuman_Police::Start() { SwitchState(patrolState); }
 
 void CharacterHuman_Police::Update() {
@@ -27,5 +23,5 @@ void CharacterHuman_Police::Death(engine::Transform* _enemy) {
 }
 
 engine::Routine CharacterHuman_Police::HurtTime() {
-    return TimedRoutines::HoldThenRest(*this, hurtState, kHurtSeconds, patrolState);
+    return TimedRoutines::HoldThenRest(*this, hurtState, hurtTime, patrolState);
 }

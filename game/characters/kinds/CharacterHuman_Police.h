@@ -33,4 +33,5 @@ private:
 
     DropItem dropItem;
     engine::RoutineHandle routine;
+    float hurtTime = 1;  // seconds a hit holds the hurt state
 };

@@ -3,11 +3,6 @@
 #include "game/characters/kinds/TimedRoutines.h"
 #include "game/characters/movement/CharacterMovementBase.h"
 
-namespace {
-constexpr float kHurtSeconds = 1.0f;
-constexpr float kShySeconds = 1.0f;
-}  // namespace
-
 void CharacterHuman_Running::Start() { SwitchState(patrolState); }
 
 void CharacterHuman_Running::Update() {
@@ -33,9 +28,9 @@ void CharacterHuman_Running::Death(engine::Transform* _enemy) {
 }
 
 engine::Routine CharacterHuman_Running::HurtTime() {
-    return TimedRoutines::HoldThenRest(*this, hurtState, kHurtSeconds, patrolState);
+    return TimedRoutines::HoldThenRest(*this, hurtState, hurtTime, patrolState);
 }
 
 engine::Routine CharacterHuman_Running::NauseaTime() {
-    return TimedRoutines::HoldThenRest(*this, nauseaState, kShySeconds, patrolState);
+    return TimedRoutines::HoldThenRest(*this, nauseaState, nauseaTime, patrolState);
 }

@@ -3,6 +3,7 @@
 // each for one second, then they patrol again; killed, they stop dead.
 #include "engine/routine/Routine.h"
 #include "game/characters/CharacterHuman.h"
+#include "game/characters/kinds/EverydayKindTypes.h"
 #include "game/characters/states/CharacterHurtState.h"
 #include "game/characters/states/CharacterNauseaState.h"
 #include "game/characters/states/CharacterPatrolState.h"
@@ -23,8 +24,11 @@ protected:
     void Death(engine::Transform* _enemy) override;
 
 private:
+    friend void game::RegisterEverydayKindTypes(engine::TypeRegistry& registry);
     engine::Routine HurtTime();
     engine::Routine NauseaTime();
 
     engine::RoutineHandle routine;
+    float hurtTime = 1;  // seconds a hit holds the hurt state
+    float nauseaTime = 1;  // seconds a kiss holds the shy state
 };

@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "game/characters/CharacterReports.h"
 #include "game/characters/kinds/TimedRoutines.h"
-#include "game/flow/GameConfig.h"
 
 void CharacterHuman_Soldier::Start() { SwitchState(idleState); }
 
@@ -49,10 +47,7 @@ void CharacterHuman_Soldier::DropBarier() {
 }
 
 void CharacterHuman_Soldier::OnTriggerEnter2D(engine::Collider2D& other) {
-    CharacterBase* toucher = other.GetGameObject().GetComponentInParent<CharacterBase>();
-    if (!toucher || toucher != loveState.lover.Get()) return;
-    CharacterReports::PlaySound(GameConfig::DATE, 0.7f);
-    ChangeToLoveState();
+    if (loveState.IsLoverTouch(other)) ChangeToLoveState();
 }
 
 engine::Routine CharacterHuman_Soldier::HurtTime() {

@@ -9,18 +9,25 @@
 namespace game {
 
 void RegisterEverydayKindTypes(engine::TypeRegistry& r) {
-    r.RegisterComponent<CharacterHuman_Normal>("CharacterHuman_Normal").Base<CharacterHuman>();
+    r.RegisterComponent<CharacterHuman_Normal>("CharacterHuman_Normal")
+        .Base<CharacterHuman>()
+        .Field("hurtTime", &CharacterHuman_Normal::hurtTime)
+        .Field("nauseaTime", &CharacterHuman_Normal::nauseaTime);
     r.RegisterComponent<CharacterHuman_Running>("CharacterHuman_Running")
         .Base<CharacterHuman>()
-        .Field("patrolState", &CharacterHuman_Running::patrolState);
+        .Field("patrolState", &CharacterHuman_Running::patrolState)
+        .Field("hurtTime", &CharacterHuman_Running::hurtTime)
+        .Field("nauseaTime", &CharacterHuman_Running::nauseaTime);
     r.RegisterComponent<CharacterHuman_Police>("CharacterHuman_Police")
         .Base<CharacterHuman>()
         .Field("dropItem", &CharacterHuman_Police::dropItem)
-        .Field("patrolState", &CharacterHuman_Police::patrolState);
+        .Field("patrolState", &CharacterHuman_Police::patrolState)
+        .Field("hurtTime", &CharacterHuman_Police::hurtTime);
     r.RegisterComponent<CharacterHuman_BaseballBoy>("CharacterHuman_BaseballBoy")
         .Base<CharacterHuman>()
         .Field("dropItem", &CharacterHuman_BaseballBoy::dropItem)
-        .Field("heldBat", &CharacterHuman_BaseballBoy::heldBat);
+        .Field("heldBat", &CharacterHuman_BaseballBoy::heldBat)
+        .Field("hurtTime", &CharacterHuman_BaseballBoy::hurtTime);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/characters/states/CharacterLoveState.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/characters/CharacterReports.h"
 #include "game/characters/movement/CharacterAnimation.h"
 #include "game/characters/states/StateSteps.h"
+#include "game/flow/GameConfig.h"
 
 void CharacterLoveState::OnEnter(CharacterBase& characterBase) {
     if (characterMovementBase == nullptr) characterMovementBase = characterBase.GetComponent<CharacterMovementBase>();
@@ -29,4 +32,11 @@ void CharacterLoveState::ShowHeartEmoji() {
     if (!particles) return;
     particles->GetGameObject().SetActive(true);
     particles->Play(true);
+}
+
+bool CharacterLoveState::IsLoverTouch(engine::Collider2D& other) const {
+    CharacterBase* toucher = other.GetGameObject().GetComponentInParent<CharacterBase>();
+    if (!toucher || toucher != lover.Get()) return false;
+    CharacterReports::PlaySound(GameConfig::DATE, 0.7f);
+    return true;
 }

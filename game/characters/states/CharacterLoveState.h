@@ -4,6 +4,7 @@
 #include "game/characters/states/CharacterBaseState.h"
 
 namespace engine {
+class Collider2D;
 class ParticleSystem;
 class TypeRegistry;
 }  // namespace engine
@@ -19,6 +20,9 @@ public:
     void OnEnter(CharacterBase& characterBase) override;
     void OnUpdate(CharacterBase& characterBase) override;
     bool NearLover() const { return nearLover; }
+    // Whether a contact that begins with `other` is the lover's touch: the character on its object,
+    // or on the nearest ancestor that has one, is the lover. The touch plays "DATE" every time.
+    bool IsLoverTouch(engine::Collider2D& other) const;
 
 private:
     friend void game::RegisterCharacterTypes(engine::TypeRegistry& registry);
