@@ -30,7 +30,8 @@ sd_bus* NotificationBusPresenter::Bus() {
 }
 
 std::optional<std::uint32_t> NotificationBusPresenter::Show(const std::string& appName, const std::string& title,
-                                                            const std::string& text, const std::string& icon) {
+                                                            const std::string& text, const std::string& icon,
+                                                            const std::string& image) {
     sd_bus* bus = Bus();
     if (!bus) return std::nullopt;
     sd_bus_message* call = nullptr;
@@ -42,7 +43,14 @@ std::optional<std::uint32_t> NotificationBusPresenter::Show(const std::string& a
     if (r >= 0)
         r = sd_bus_message_append(call, "susss", appName.c_str(), 0u, icon.c_str(), title.c_str(), text.c_str());
     if (r >= 0) r = sd_bus_message_append_strv(call, nullptr);
-    if (r >= 0) r = sd_bus_message_append(call, "a{sv}i", 0, -1);
+    // The picture goes in the "image-path" hint; the server shows it beside the text.
+    if (r >= 0) {
+        if (image.empty())
+            r = sd_bus_message_append(call, "a{sv}", 0);
+        else
+            r = sd_bus_message_append(call, "a{sv}", 1, "image-path", "s", image.c_str());
+    }
+    if (r >= 0) r = sd_bus_message_append(call, "i", -1);
     if (r >= 0) r = sd_bus_call(bus, call, kCallTimeoutUsec, &error, &reply);
     std::uint32_t desktopId = 0;
     if (r >= 0) r = sd_bus_message_read(reply, "u", &desktopId);

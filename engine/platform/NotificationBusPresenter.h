@@ -16,7 +16,7 @@ public:
     NotificationBusPresenter& operator=(const NotificationBusPresenter&) = delete;
 
     std::optional<std::uint32_t> Show(const std::string& appName, const std::string& title, const std::string& text,
-                                      const std::string& icon) override;
+                                      const std::string& icon, const std::string& image) override;
     void Close(std::uint32_t desktopId) override;
 
 private:

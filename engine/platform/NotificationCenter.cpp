@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/NotificationBusPresenter.h"
+#include "engine/platform/NotificationIcons.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -139,7 +140,8 @@ void NotificationCenter::ShowDue() {
         planned_.erase(planned_.begin() + static_cast<long>(i));
         due_.erase(due_.begin() + static_cast<long>(i));
         auto desktopId = presenter_->Show(Application::ProductName(), p.notification.title, p.notification.text,
-                                          p.notification.smallIcon);
+                                          NotificationIcons::Resolve(p.notification.smallIcon),
+                                          NotificationIcons::Resolve(p.notification.largeIcon));
         if (!desktopId) Debug::LogWarning("Notification " + std::to_string(p.id) + " was due but not shown");
         shown_.push_back({p, desktopId});
         if (shown_.size() > kShownKept) shown_.erase(shown_.begin());

@@ -9,9 +9,11 @@ namespace engine {
 class NotificationPresenter {
 public:
     virtual ~NotificationPresenter() = default;
-    // Nothing when no notification service answers.
+    // Nothing when no notification service answers. `icon` stands for the application, `image` is
+    // the notification's picture; each a file URI, a theme icon's name or empty.
     virtual std::optional<std::uint32_t> Show(const std::string& appName, const std::string& title,
-                                              const std::string& text, const std::string& icon) = 0;
+                                              const std::string& text, const std::string& icon,
+                                              const std::string& image) = 0;
     virtual void Close(std::uint32_t desktopId) = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/render/PngFile.h"
 #include "tests/game/support/GameHarness.h"
 
 using engine::LocalClock;
@@ -16,15 +17,15 @@ using engine::NotificationCenter;
 namespace {
 
 struct Shown {
-    std::string title, text, icon;
+    std::string title, text, icon, image;
 };
 
 class RecordingPresenter final : public engine::NotificationPresenter {
 public:
     RecordingPresenter(std::vector<Shown>& shown, std::vector<std::uint32_t>& closed) : shown_(shown), closed_(closed) {}
     std::optional<std::uint32_t> Show(const std::string&, const std::string& title, const std::string& text,
-                                      const std::string& icon) override {
-        shown_.push_back({title, text, icon});
+                                      const std::string& icon, const std::string& image) override {
+        shown_.push_back({title, text, icon, image});
         return static_cast<std::uint32_t>(100 + shown_.size());
     }
     void Close(std::uint32_t id) override { closed_.push_back(id); }
@@ -87,7 +88,8 @@ TEST_F(Notifications, ADueNotificationIsShownOnceWhenItsTimeComes) {
     e->RunFrames(3);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Title");
-    EXPECT_EQ(shown[0].icon, "small");
+    EXPECT_EQ(shown[0].icon, "small");  // no such picture: passed on as a theme icon's name
+    EXPECT_EQ(shown[0].image, "large");
     EXPECT_TRUE(center.Planned().empty());
     EXPECT_TRUE(PlanFile()["planned"].empty());
     center.CancelAllDisplayed();
@@ -164,6 +166,36 @@ TEST_F(Notifications, WithoutANotificationServiceThePlanStaysAndTheGameGoesOn) {
         setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
     else
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// Icons that name a picture of the application's own are painted once into the data folder and
+// handed over as file URIs; anything else is passed on untouched.
+TEST_F(Notifications, IconsNamingAnAuthoredPictureBecomeFilesInTheDataFolder) {
+    auto e = Start();
+    auto& center = NotificationCenter::Current();
+    LocalClock::SetNow(LocalClock::ParseLocal("2026-12-31T10:30:00"));
+    center.Schedule("daily", {"Title", "Text", "notify_icon_small", "notify_icon_large", "2026-12-31T10:30:00"});
+    center.Schedule("daily", {"Title", "Text", "../notifications/notify_icon_small", "", "2026-12-31T10:30:00"});
+    e->RunFrames(2);
+    ASSERT_EQ(shown.size(), 2u);
+    const std::pair<std::string, int> pictures[] = {{shown[0].icon, 64}, {shown[0].image, 256}};
+    for (const auto& [uri, side] : pictures) {
+        SCOPED_TRACE(uri);
+        ASSERT_EQ(uri.rfind("file://", 0), 0u);
+        const std::string path = uri.substr(7);
+        EXPECT_EQ(std::filesystem::path(path).parent_path(), std::filesystem::absolute(data.File("notification-icons")));
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> rgba;
+        std::string error;
+        ASSERT_TRUE(engine::PngFile::Read(path, width, height, rgba, error)) << error;
+        EXPECT_EQ(width, side);
+        EXPECT_EQ(height, side);
+        int opaque = 0;
+        for (size_t i = 3; i < rgba.size(); i += 4) opaque += rgba[i] == 255;
+        EXPECT_GT(opaque, side * side / 8) << "the picture was painted";
+    }
+    EXPECT_EQ(shown[1].icon, "../notifications/notify_icon_small");  // a path picks no file
+    EXPECT_EQ(shown[1].image, "");
 }
 
 }  // namespace

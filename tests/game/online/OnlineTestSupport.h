@@ -27,7 +27,7 @@ namespace online_test {
 class NullPresenter final : public engine::NotificationPresenter {
 public:
     std::optional<std::uint32_t> Show(const std::string&, const std::string&, const std::string&,
-                                      const std::string&) override {
+                                      const std::string&, const std::string&) override {
         return 1;
     }
     void Close(std::uint32_t) override { ++closed; }
