@@ -20,53 +20,19 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/characters/CharacterHuman.h"
 #include "game/flow/GamePlayManager.h"
+#include "tests/e2e/GameScenePlay.h"
 #include "tests/game/support/GameHarness.h"
 
 namespace {
 
 using nlohmann::json;
 
-class CharsPlay : public ::testing::Test {
+class CharsPlay : public e2e_testing::GameScenePlay {
 protected:
-    CharsPlay() : data_("chars-play") {
-        engine::EngineConfig config;
-        config.dataDir = data_.Path().string();
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        game::RegisterGameTypes();
-        engine::SceneLoader::LoadScene("MainScene");
-    }
+    CharsPlay() : GameScenePlay("chars-play") {}
 
-    json Report() { return engine::RunReport::Build(*engine_); }
     json Player() { return Report()["player"]; }
     float PlayerX() { return Player()["position"][0].get<float>(); }
-    GamePlayState State() { return GamePlayManager::Instance->GamePlayState(); }
-
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
-        for (int i = 0; i < maxFrames && !condition(); ++i) engine_->RunFrame();
-        return condition();
-    }
-    // Actions timed from now on the game clock (or the real one).
-    void Play(json actions, bool realClock = false) {
-        double now = realClock ? engine::Time::RealtimeAsDouble() : engine::Time::GameTimeAsDouble();
-        for (auto& a : actions) {
-            a["at"] = now + a["at"].get<double>();
-            if (realClock) a["clock"] = "real";
-        }
-        engine::ScriptedInput::LoadString(actions.dump());
-    }
-    void Seconds(double s) { engine_->RunFrames(static_cast<long long>(s * 60 + 0.5)); }
-
-    // Skips the intro and closes the first game's how-to-play panel, then waits for GO.
-    void StartPlay() {
-        Seconds(0.3);
-        Play(json::parse(R"([{"at": 0.05, "action": "tap", "target": "DialogueCanvas/Popup/Box/SkipButton"}])"));
-        Seconds(0.3);
-        Play(json::parse(R"([{"at": 0.1, "action": "tap", "target": "GameCanvas/Tutorial/Window/OkButton"}])"), true);
-        ASSERT_TRUE(StepUntil([&] { return State() == GamePlayState::InGamePlay; }, 300));
-    }
-
-    game_testing::DataFolder data_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(CharsPlay, BeforeGoTheJoystickMovesNothing) {

@@ -22,50 +22,20 @@
 #include "game/flow/GamePlayManager.h"
 #include "game/flow/MapController.h"
 #include "game/flow/PlayerController.h"
+#include "tests/e2e/GameScenePlay.h"
 #include "tests/game/support/GameHarness.h"
 
 namespace {
 
 using nlohmann::json;
 
-class RocketPlay : public ::testing::Test {
+class RocketPlay : public e2e_testing::GameScenePlay {
 protected:
-    RocketPlay() : data_("rocket-play") {
-        engine::EngineConfig config;
-        config.dataDir = data_.Path().string();
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        game::RegisterGameTypes();
-        engine::SceneLoader::LoadScene("MainScene");
-    }
+    RocketPlay() : GameScenePlay("rocket-play") {}
 
-    json Report() { return engine::RunReport::Build(*engine_); }
     int Tracked(const char* key) { return Report()["trackingValues"][key].get<int>(); }
-    GamePlayState State() { return GamePlayManager::Instance->GamePlayState(); }
     MapName Map() { return PlayerController::Instance->CurrentMap()->GetMapName(); }
     engine::Vector3 PlayerPosition() { return PlayerController::Instance->GetTransform().Position(); }
-
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
-        for (int i = 0; i < maxFrames && !condition(); ++i) engine_->RunFrame();
-        return condition();
-    }
-    void Play(json actions, bool realClock = false) {
-        double now = realClock ? engine::Time::RealtimeAsDouble() : engine::Time::GameTimeAsDouble();
-        for (auto& a : actions) {
-            a["at"] = now + a["at"].get<double>();
-            if (realClock) a["clock"] = "real";
-        }
-        engine::ScriptedInput::LoadString(actions.dump());
-    }
-    void Seconds(double s) { engine_->RunFrames(static_cast<long long>(s * 60 + 0.5)); }
-
-    // Skips the intro and closes the first game's how-to-play panel, then waits for GO.
-    void StartPlay() {
-        Seconds(0.3);
-        Play(json::parse(R"([{"at": 0.05, "action": "tap", "target": "DialogueCanvas/Popup/Box/SkipButton"}])"));
-        Seconds(0.3);
-        Play(json::parse(R"([{"at": 0.1, "action": "tap", "target": "GameCanvas/Tutorial/Window/OkButton"}])"), true);
-        ASSERT_TRUE(StepUntil([&] { return State() == GamePlayState::InGamePlay; }, 300));
-    }
 
     // A rocket on its pad three units right of the figure, on the figure's ground map, so that the
     // play does not depend on where the maps' own rockets stand.
@@ -88,8 +58,6 @@ protected:
         EXPECT_EQ(Tracked("SpaceRocketFlyUp"), 1);
     }
 
-    game_testing::DataFolder data_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(RocketPlay, DodgingTheMeteorEscapesAndEndsTheGame) {
