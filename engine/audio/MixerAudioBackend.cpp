@@ -17,25 +17,27 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
+    const MixerLibrary* mix = MixerLibrary::Get(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     // No format changes allowed: SDL converts for the device, so every chunk is 44.1 kHz stereo.
-    if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        error = Mix_GetError();
+    if (mix->openAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-    backend->ownerOfChannel_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), 0);
+    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(*mix));
+    backend->ownerOfChannel_.assign(static_cast<std::size_t>(mix->allocateChannels(kFirstChannels)), 0);
     return backend;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+    mix_.haltChannel(-1);
+    for (auto& [clip, c] : chunks_) mix_.freeChunk(c.chunk);
+    mix_.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -51,7 +53,7 @@ Mix_Chunk* MixerAudioBackend::ChunkOf(const std::shared_ptr<const AudioClip>& cl
         c.stereo.reserve(samples.size() * 2);
         for (std::int16_t s : samples) c.stereo.insert(c.stereo.end(), {s, s});
     }
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.stereo.data()),
+    c.chunk = mix_.quickLoadRaw(reinterpret_cast<Uint8*>(c.stereo.data()),
                                 static_cast<Uint32>(c.stereo.size() * sizeof(std::int16_t)));
     if (!c.chunk) return nullptr;
     Mix_Chunk* chunk = c.chunk;
@@ -61,10 +63,10 @@ Mix_Chunk* MixerAudioBackend::ChunkOf(const std::shared_ptr<const AudioClip>& cl
 
 int MixerAudioBackend::FreeChannel() {
     for (std::size_t ch = 0; ch < ownerOfChannel_.size(); ++ch)
-        if (ownerOfChannel_[ch] == 0 && !Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
+        if (ownerOfChannel_[ch] == 0 && !mix_.playing(static_cast<int>(ch))) return static_cast<int>(ch);
     const int have = static_cast<int>(ownerOfChannel_.size());
     if (have >= kMostChannels) return -1;
-    ownerOfChannel_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::min(have * 2, kMostChannels))),
+    ownerOfChannel_.resize(static_cast<std::size_t>(mix_.allocateChannels(std::min(have * 2, kMostChannels))),
                            0);
     return static_cast<int>(ownerOfChannel_.size()) > have ? have : -1;
 }
@@ -74,18 +76,18 @@ void MixerAudioBackend::Start(int voice, const std::shared_ptr<const AudioClip>&
     Mix_Chunk* chunk = ChunkOf(clip);
     const int channel = chunk ? FreeChannel() : -1;
     if (channel < 0) return;  // out of channels: this play stays silent
-    Mix_Volume(channel, MixerVolume(play.volume));
-    if (Mix_PlayChannel(channel, chunk, play.loop ? -1 : 0) < 0) return;
+    mix_.volume(channel, MixerVolume(play.volume));
+    if (mix_.playChannel(channel, chunk, play.loop ? -1 : 0) < 0) return;
     ownerOfChannel_[static_cast<std::size_t>(channel)] = voice;
     channelOfVoice_[voice] = channel;
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
+    if (int ch = ChannelOf(voice); ch >= 0) mix_.volume(ch, MixerVolume(volume));
 }
 
 void MixerAudioBackend::Stop(int voice) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) mix_.haltChannel(ch);
     Release(voice);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 // The speakers, through SDL2_mixer: one mixer channel per voice, the clips handed over as raw PCM.
-#include <SDL_mixer.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,13 +7,14 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace engine {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Opens the default device (SDL_AUDIODRIVER picks the driver); empty, with `error` set, when
-    // no device opens.
+    // Loads the mixer library and opens the default device (SDL_AUDIODRIVER picks the driver);
+    // empty, with `error` set, when either fails.
     static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
@@ -27,7 +26,7 @@ public:
     void Release(int voice) override;
 
 private:
-    MixerAudioBackend() = default;
+    explicit MixerAudioBackend(const MixerLibrary& mix) : mix_(mix) {}
     struct Chunk {
         std::shared_ptr<const AudioClip> clip;  // keeps the key alive
         std::vector<std::int16_t> stereo;       // the chunk points into this
@@ -37,6 +36,7 @@ private:
     int FreeChannel();
     int ChannelOf(int voice) const;  // -1 when the voice has none
 
+    const MixerLibrary& mix_;
     std::map<const AudioClip*, Chunk> chunks_;
     std::map<int, int> channelOfVoice_;
     // A channel stays owned until its voice is released, so a stop never cuts a newer voice that

@@ -1,20 +1,12 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 #include "engine/core/Debug.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/routine/MainThreadQueue.h"
 
 namespace engine {
 
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
     const HttpRequest* request;
@@ -60,7 +52,7 @@ HttpResponse Fail(std::string error) {
 
 }  // namespace
 
-HttpClient::HttpClient(Engine& engine) : engine_(engine) { GlobalInit(); }
+HttpClient::HttpClient(Engine& engine) : engine_(engine) {}
 
 HttpClient::~HttpClient() {
     aborting_ = true;
@@ -72,53 +64,55 @@ HttpClient::~HttpClient() {
 HttpClient& HttpClient::Current() { return Engine::Current().Service<HttpClient>(); }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<bool>* abort) {
-    GlobalInit();
     if (!HasScheme(request.url, "http") && !HasScheme(request.url, "https"))
         return Fail("only http and https addresses are requested: '" + request.url + "'");
     if (request.timeoutMs <= 0) return Fail("a request needs a time-out: " + request.url);
     if (request.method != "GET" && request.method != "POST") return Fail("unsupported method " + request.method);
 
-    CURL* curl = curl_easy_init();
+    std::string loadError;
+    const CurlLibrary* lib = CurlLibrary::Get(loadError);
+    if (!lib) return Fail(loadError);
+    CURL* curl = lib->easyInit();
     if (!curl) return Fail("the HTTP library could not start a transfer");
     Transfer transfer{&request, abort};
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_slist* headers = nullptr;
-    for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    if (!request.keepAlive) headers = curl_slist_append(headers, "Connection: close");
+    for (const auto& [name, value] : request.headers) headers = lib->slistAppend(headers, (name + ": " + value).c_str());
+    if (!request.keepAlive) headers = lib->slistAppend(headers, "Connection: close");
 
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.timeoutMs);
+    lib->easySetopt(curl, CURLOPT_URL, request.url.c_str());
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, request.timeoutMs);
+    lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.timeoutMs);
     // An announced length over the cap fails before the body; a headers-only request reads none.
     if (!request.headersOnly)
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        lib->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
     if (!request.keepAlive) {
-        curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+        lib->easySetopt(curl, CURLOPT_FORBID_REUSE, 1L);
+        lib->easySetopt(curl, CURLOPT_FRESH_CONNECT, 1L);
     }
     if (request.method == "POST") {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        lib->easySetopt(curl, CURLOPT_POST, 1L);
+        lib->easySetopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        lib->easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
-    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (headers) lib->easySetopt(curl, CURLOPT_HTTPHEADER, headers);
 
     if (request.debugLog) Debug::Log("HTTP " + request.method + " " + request.url);
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = lib->easyPerform(curl);
     HttpResponse response;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     response.tooLarge = transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
     if (code == CURLE_OK || (code == CURLE_WRITE_ERROR && transfer.stoppedAfterHeaders)) {
         response.transportOk = response.status > 0;
@@ -128,11 +122,11 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
                          " bytes";
     } else {
         response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-        response.error = std::string(curl_easy_strerror(code)) + (errorText[0] ? std::string(": ") + errorText : "");
+        response.error = std::string(lib->easyStrerror(code)) + (errorText[0] ? std::string(": ") + errorText : "");
     }
     if (response.transportOk) response.body = std::move(transfer.body);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    lib->slistFreeAll(headers);
+    lib->easyCleanup(curl);
 
     if (request.debugLog) {
         if (response.transportOk)

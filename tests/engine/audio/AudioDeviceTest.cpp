@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,8 +54,11 @@ std::shared_ptr<const AudioClip> Tone(int seconds) {
 // The mixer volumes of the channels that are playing.
 std::vector<int> PlayingVolumes() {
     std::vector<int> volumes;
-    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
-        if (Mix_Playing(ch)) volumes.push_back(Mix_Volume(ch, -1));
+    std::string error;
+    const MixerLibrary* mix = MixerLibrary::Get(error);
+    if (!mix) return volumes;
+    for (int ch = 0; ch < mix->allocateChannels(-1); ++ch)
+        if (mix->playing(ch)) volumes.push_back(mix->volume(ch, -1));
     return volumes;
 }
 
