@@ -101,8 +101,7 @@ void PhysicsWorld2D::Step(float seconds) {
     SyncFromTransforms();
     world_->Step(seconds, kVelocityIterations, kPositionIterations);
     WriteTransforms();
-    auto begun = triggers_->FindBegun(*world_, colliders_);
-    detail::TriggerContacts::Deliver(begun);
+    triggers_->Deliver(triggers_->FindBegun(*world_, colliders_));
 }
 
 std::vector<Collider2D*> PhysicsWorld2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {

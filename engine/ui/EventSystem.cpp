@@ -16,37 +16,41 @@ namespace engine {
 
 namespace {
 
-// The enabled handlers of one kind on one object.
+// Whether the component is a handler of the kind that is enabled (a disabled behaviour gets nothing).
 template <class H>
-std::vector<H*> HandlersOn(GameObject& g) {
-    std::vector<H*> out;
-    for (auto& c : g.Components()) {
-        auto* h = dynamic_cast<H*>(c.get());
-        if (!h) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
-        out.push_back(h);
-    }
-    return out;
+H* EnabledHandler(Component* c) {
+    auto* h = dynamic_cast<H*>(c);
+    if (!h) return nullptr;
+    if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) return nullptr;
+    return h;
 }
 
 // The first object from `from` up to the root that has a handler of the kind.
 template <class H>
 GameObject* FindHandler(GameObject* from) {
     for (GameObject* g = from; g; g = g->ParentObject())
-        if (!HandlersOn<H>(*g).empty()) return g;
+        for (const auto& c : g->Components())
+            if (EnabledHandler<H>(c.get())) return g;
     return nullptr;
 }
 
 // Calls every handler of the kind on the object; one that throws is logged and the rest still run.
+// The handlers are listed before the first runs (a handler may add components) in `listed`, whose
+// room is kept; a send that a handler sets off lists its own after them.
 template <class H, class F>
-void Send(GameObject& g, const char* what, F call) {
-    for (H* h : HandlersOn<H>(g)) {
+void Send(GameObject& g, const char* what, std::vector<Component*>& listed, F call) {
+    const size_t first = listed.size();
+    for (const auto& c : g.Components())
+        if (EnabledHandler<H>(c.get())) listed.push_back(c.get());
+    const size_t end = listed.size();
+    for (size_t i = first; i < end; ++i) {
         try {
-            call(*h);
+            call(*dynamic_cast<H*>(listed[i]));
         } catch (const std::exception& ex) {
             Debug::LogError(std::string(what) + " handler on '" + g.name + "' failed: " + ex.what());
         }
     }
+    listed.resize(first);
 }
 
 }  // namespace
@@ -89,8 +93,9 @@ std::vector<PointerHit> EventSystem::PointerCast(Vector2 p) const {
             if (!n.rect || !n.blocksRaycasts || !n.frame.Contains(p)) return;
             for (const auto& m : *n.masks)
                 if (!m.Contains(p)) return;
-            for (Graphic* g : n.object->GetComponents<Graphic>()) {
-                if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
+            for (const auto& c : n.object->Components()) {
+                auto* g = dynamic_cast<Graphic*>(c.get());
+                if (!g || !g->raycastTarget || !g->IsActiveAndEnabled()) continue;
                 inCanvas.push_back({Ref<GameObject>(n.object), Ref<Graphic>(g), Ref<Canvas>(canvas), canvas->sortingOrder, p});
                 break;
             }
@@ -120,7 +125,7 @@ void EventSystem::PointerDown(int pointerId, Vector2 pos) {
     presses_[pointerId] = press;
     // Sent after the press is recorded, so a handler that asks IsPointerDown sees it.
     if (GameObject* t = press.pressTarget.Get())
-        Send<IPointerDownHandler>(*t, "pointer down", [&](IPointerDownHandler& h) { h.OnPointerDown(press.data); });
+        Send<IPointerDownHandler>(*t, "pointer down", handlers_, [&](IPointerDownHandler& h) { h.OnPointerDown(press.data); });
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 pos) {
@@ -134,7 +139,7 @@ void EventSystem::PointerMove(int pointerId, Vector2 pos) {
     press.data.position = pos;
     PointerEventData data = press.data;  // a handler may end this press
     if (GameObject* d = press.dragTarget.Get())
-        Send<IDragHandler>(*d, "drag", [&](IDragHandler& h) { h.OnDrag(data); });
+        Send<IDragHandler>(*d, "drag", handlers_, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::PointerUp(int pointerId, Vector2 pos) {
@@ -149,9 +154,9 @@ void EventSystem::PointerUp(int pointerId, Vector2 pos) {
     auto hits = PointerCast(pos);
     GameObject* clickHandler = hits.empty() ? nullptr : FindHandler<IPointerClickHandler>(hits.front().gameObject.Get());
     Ref<GameObject> targetRef = press.pressTarget;
-    Send<IPointerUpHandler>(*target, "pointer up", [&](IPointerUpHandler& h) { h.OnPointerUp(press.data); });
+    Send<IPointerUpHandler>(*target, "pointer up", handlers_, [&](IPointerUpHandler& h) { h.OnPointerUp(press.data); });
     if (clickHandler == target && targetRef.Get())
-        Send<IPointerClickHandler>(*target, "pointer click", [&](IPointerClickHandler& h) { h.OnPointerClick(press.data); });
+        Send<IPointerClickHandler>(*target, "pointer click", handlers_, [&](IPointerClickHandler& h) { h.OnPointerClick(press.data); });
 }
 
 Vector2 EventSystem::WindowToScreen(float x, float y) const {

@@ -62,6 +62,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, Press> presses_;
     std::map<SDL_FingerID, int> fingers_;
+    std::vector<Component*> handlers_;  // the handlers of the sends under way
     Vector2 lastPosition_{};
     Window* window_ = nullptr;
     int listenerId_ = 0;

@@ -140,6 +140,8 @@ void Text::Paint(const UiPaintContext& context) {
             line.texture = rendered->texture;
             line.width = rendered->width;
             line.height = rendered->height;
+            line.uRight = static_cast<float>(rendered->width) / static_cast<float>(rendered->textureWidth);
+            line.vBottom = static_cast<float>(rendered->height) / static_cast<float>(rendered->textureHeight);
             line.generation = rendered->generation;
             line.baked = baked;
         }
@@ -147,7 +149,7 @@ void Text::Paint(const UiPaintContext& context) {
         float left = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.xMax() - w;
         // Rendered at the drawn size: copied pixel for pixel where the element is upright.
         if (!context.DrawPixelExact(line.texture.get(), line.width, line.height, {left, top}, drawn))
-            context.DrawRect(line.texture.get(), {left, top - h, w, h}, {0, 0}, {1, 1}, drawn);
+            context.DrawRect(line.texture.get(), {left, top - h, w, h}, {0, 0}, {line.uRight, line.vBottom}, drawn);
     }
 }
 

@@ -30,7 +30,8 @@ public:
     bool wrap = true;
 
     const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    // Assigned into the kept buffer: a text set every frame (typing, a clock) allocates nothing.
+    void SetText(const std::string& value) { text = value; }
     void SetFontSize(int value) { fontSize = value; }
     void SetAlignment(TextAlignment value) { alignment = value; }
     void SetWrap(bool value) { wrap = value; }
@@ -45,6 +46,7 @@ private:
         std::string text;
         TextureHandle texture;
         int width = 0, height = 0;
+        float uRight = 1, vBottom = 1;  // the line's corner in its texture, which may be larger
         std::uint64_t generation = 0;
         SDL_Color baked{255, 255, 255, 255};  // the colour rendered into the texture
     };

@@ -1,6 +1,8 @@
 #include "engine/ui/TextCache.h"
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 
@@ -9,6 +11,8 @@ namespace engine {
 namespace {
 // Lines kept before the cache starts over; a screen shows far fewer.
 constexpr size_t kMaxLines = 1024;
+
+int RoomFor(int pixels) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixels))); }
 }  // namespace
 
 TextCache::TextCache(Engine& /*engine*/) {
@@ -67,11 +71,16 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return nullptr;
-    // A text never seen before (a clock's next reading) draws over a same-sized texture that
-    // nobody shows any more, its map node moved to the new key: no texture or node is made.
+    // A text never seen before (a clock's next reading, a line typed one more letter) draws over a
+    // texture with room for it that nobody shows any more, its map node moved to the new key: no
+    // texture or node is made.
     if (found == lines_.end()) {
         if (auto spare = ReusableLine(rgba->w, rgba->h); spare != lines_.end()) {
-            SDL_UpdateTexture(spare->second.texture.get(), nullptr, rgba->pixels, rgba->pitch);
+            Line& line = spare->second;
+            SDL_UpdateTexture(line.texture.get(), nullptr, Padded(*rgba, line.textureWidth, line.textureHeight),
+                              line.textureWidth * 4);
+            line.width = rgba->w;
+            line.height = rgba->h;
             SDL_FreeSurface(rgba);
             auto node = lines_.extract(spare);
             node.key().assign(key_);
@@ -81,8 +90,11 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     Line line;
     line.width = rgba->w;
     line.height = rgba->h;
+    line.textureWidth = RoomFor(rgba->w);
+    line.textureHeight = RoomFor(rgba->h);
     line.generation = renderer.Generation();
-    line.texture = renderer.CreateTexture(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+    line.texture = renderer.CreateTexture(line.textureWidth, line.textureHeight,
+                                          Padded(*rgba, line.textureWidth, line.textureHeight));
     SDL_FreeSurface(rgba);
     if (!line.texture) return nullptr;
     if (found != lines_.end()) {
@@ -93,15 +105,33 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     return &lines_.emplace(key_, std::move(line)).first->second;
 }
 
+const std::uint8_t* TextCache::Padded(const SDL_Surface& rgba, int textureWidth, int textureHeight) {
+    const std::size_t rowBytes = static_cast<std::size_t>(textureWidth) * 4;
+    padded_.assign(rowBytes * static_cast<std::size_t>(textureHeight), 0);
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba.pixels);
+    for (int y = 0; y < rgba.h; ++y)
+        std::memcpy(padded_.data() + static_cast<std::size_t>(y) * rowBytes,
+                    pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba.pitch),
+                    static_cast<std::size_t>(rgba.w) * 4);
+    return padded_.data();
+}
+
 TextCache::Lines::iterator TextCache::ReusableLine(int width, int height) {
     std::uint64_t generation = Renderer::Current().Generation();
+    auto best = lines_.end();
+    long long bestArea = 0;
     for (auto it = lines_.begin(); it != lines_.end(); ++it) {
         const Line& l = it->second;
-        if (l.width == width && l.height == height && l.generation == generation && l.texture &&
-            l.texture.use_count() == 1)
-            return it;
+        if (l.textureWidth < width || l.textureHeight < height || l.generation != generation || !l.texture ||
+            l.texture.use_count() != 1)
+            continue;
+        const long long area = static_cast<long long>(l.textureWidth) * l.textureHeight;
+        if (best == lines_.end() || area < bestArea) {
+            best = it;
+            bestArea = area;
+        }
     }
-    return lines_.end();
+    return best;
 }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 // Fonts and rendered lines of text for the interface. Fonts are opened once per file and pixel
-// size; each distinct line is rendered once per colour and kept as a texture.
+// size; each distinct line is rendered once per colour and kept as a texture. Textures are made
+// with room to spare (powers of two), so a line that grows letter by letter is drawn into one that
+// nobody shows any more instead of a new one.
 #include <SDL_ttf.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
@@ -29,7 +32,8 @@ public:
 
     struct Line {
         TextureHandle texture;
-        int width = 0, height = 0;
+        int width = 0, height = 0;                // the line's pixels, at the texture's top-left
+        int textureWidth = 0, textureHeight = 0;  // the whole texture, transparent beyond the line
         std::uint64_t generation = 0;
     };
     // The line rendered in the font, in the colour (white by default, to be tinted when drawn);
@@ -45,14 +49,18 @@ private:
     // Keys are looked up without building a string: lines are raised by every paint of a text
     // whose texture went stale or whose text changed (a clock), so a lookup must not allocate.
     using Lines = std::map<std::string, Line, std::less<>>;
-    // A cached line of this size whose texture nobody else holds, to be drawn over; end if none.
+    // The smallest cached line with room for this size whose texture nobody else holds, to be
+    // drawn over; end if none.
     Lines::iterator ReusableLine(int width, int height);
+    // The rendered pixels placed at the top-left of a texture-sized, otherwise transparent block.
+    const std::uint8_t* Padded(const SDL_Surface& rgba, int textureWidth, int textureHeight);
 
     bool ownsTtf_ = false;
     std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts_;
     std::set<std::string> missing_;
     Lines lines_;
     std::string key_;  // the lookup key, rebuilt in place
+    std::vector<std::uint8_t> padded_;
 };
 
 }  // namespace engine

@@ -62,9 +62,12 @@ struct PlayResult {
 
 class EndingPlay {
 public:
-    explicit EndingPlay(const std::string& name) : data_(name), launch_(data_) {}
+    explicit EndingPlay(const std::string& name,
+                        const std::string& adNetworks = game_testing::GameLaunch::kNoAds)
+        : data_(name), launch_(data_, adNetworks) {}
 
     engine::Engine& Engine() { return launch_.Engine(); }
+    game_testing::GameLaunch& Launch() { return launch_; }
 
     // From the first launch to GO with a clock of clockSeconds (the scene's authored length is
     // replaced before the clock starts). False when a step does not come in time.

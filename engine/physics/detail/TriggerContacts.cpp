@@ -59,17 +59,22 @@ bool StillInPlay(const Ref<Collider2D>& c) {
     return p && p->IsActiveAndEnabled() && !IsBeingDestroyed(*p);
 }
 
-void SendTo(GameObject& target, const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
-    // Snapshot: a handler may add components.
-    std::vector<Ref<Behaviour>> behaviours;
-    for (Behaviour* b : target.GetComponents<Behaviour>()) behaviours.emplace_back(b);
-    for (auto& b : behaviours) {
-        if (!StillInPlay(self) || !StillInPlay(other)) return;
-        if (Behaviour* p = b.Get()) Lifecycle::SendTriggerEnter(*p, *other);
+}  // namespace
+
+void TriggerContacts::SendTo(GameObject& target, const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+    const size_t first = receivers_.size();
+    for (const auto& c : target.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers_.emplace_back(b);
+    const size_t end = receivers_.size();
+    for (size_t i = first; i < end; ++i) {
+        if (!StillInPlay(self) || !StillInPlay(other)) break;
+        // By index and by copy: a nested delivery may grow the list while this handler runs.
+        if (Behaviour* p = Ref<Behaviour>(receivers_[i]).Get()) Lifecycle::SendTriggerEnter(*p, *other);
     }
+    receivers_.resize(first);
 }
 
-void DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+void TriggerContacts::DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
     if (!StillInPlay(self) || !StillInPlay(other)) return;
     GameObject& own = self->GetGameObject();
     Ref<GameObject> bodyObject;
@@ -78,9 +83,7 @@ void DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
     if (bodyObject && bodyObject.Get() != &own) SendTo(*bodyObject, self, other);
 }
 
-}  // namespace
-
-std::vector<TriggerContacts::Contact> TriggerContacts::FindBegun(
+const std::vector<TriggerContacts::Contact>& TriggerContacts::FindBegun(
     const b2World& world, const std::vector<std::unique_ptr<ColliderRecord>>& colliders) {
     std::vector<Key>& now = now_;
     std::vector<ColliderById>& byId = byId_;
@@ -108,10 +111,9 @@ std::vector<TriggerContacts::Contact> TriggerContacts::FindBegun(
     begun.clear();
     std::set_difference(now.begin(), now.end(), touching_.begin(), touching_.end(), std::back_inserter(begun));
     std::swap(touching_, now);
-    std::vector<Contact> out;
-    out.reserve(begun.size());
-    for (const Key& k : begun) out.push_back({colliderOf(k.first), colliderOf(k.second)});
-    return out;
+    contacts_.clear();
+    for (const Key& k : begun) contacts_.push_back({colliderOf(k.first), colliderOf(k.second)});
+    return contacts_;
 }
 
 void TriggerContacts::Forget(std::int64_t colliderId) {

@@ -15,7 +15,9 @@
 class b2World;
 
 namespace engine {
+class Behaviour;
 class Collider2D;
+class GameObject;
 }
 
 namespace engine::detail {
@@ -30,14 +32,15 @@ public:
     };
 
     // The pairs touching now that did not touch after the previous step, ordered by the creation
-    // of their first collider, then of their second.
-    std::vector<Contact> FindBegun(const b2World& world, const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
+    // of their first collider, then of their second. Valid until the next call.
+    const std::vector<Contact>& FindBegun(const b2World& world,
+                                          const std::vector<std::unique_ptr<ColliderRecord>>& colliders);
     // A collider that left the simulation: touching it again later is a new contact.
     void Forget(std::int64_t colliderId);
 
     // Each side in turn: the behaviours on the collider's object, then on its body's object when
     // that is another one. A contact stops as soon as either collider is disabled or destroyed.
-    static void Deliver(const std::vector<Contact>& contacts);
+    void Deliver(const std::vector<Contact>& contacts);
 
 private:
     using Key = std::pair<std::int64_t, std::int64_t>;
@@ -45,6 +48,13 @@ private:
     // they have grown to the number of touching pairs.
     std::vector<Key> touching_, now_, begun_;
     std::vector<std::pair<std::int64_t, Collider2D*>> byId_;  // sorted by id
+    std::vector<Contact> contacts_;
+    // The behaviours a delivery goes to, taken before the first is called (a handler may add
+    // components). A delivery a handler sets off stacks its own after them.
+    std::vector<Ref<Behaviour>> receivers_;
+
+    void DeliverSide(const Ref<Collider2D>& self, const Ref<Collider2D>& other);
+    void SendTo(GameObject& target, const Ref<Collider2D>& self, const Ref<Collider2D>& other);
 };
 
 }  // namespace engine::detail

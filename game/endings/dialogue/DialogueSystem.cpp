@@ -14,22 +14,11 @@ constexpr float kLetterSeconds = 0.1f;
 constexpr float kTrianglePulseScale = 1.2f;
 constexpr float kTrianglePulseSeconds = 0.35f;
 
-// The sentence split into code points, each with the UTF-16 units it takes.
-struct CodePoint {
-    std::string utf8;
-    int units;
-};
-
-std::vector<CodePoint> SplitCodePoints(const std::string& text) {
-    std::vector<CodePoint> points;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        if (i + length > text.size()) length = text.size() - i;
-        points.push_back({text.substr(i, length), length == 4 ? 2 : 1});
-        i += length;
-    }
-    return points;
+// The bytes of the UTF-8 code point that starts at `i` (a stray byte counts alone).
+size_t CodePointLength(const std::string& text, size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    return std::min(length, text.size() - i);
 }
 }  // namespace
 
@@ -82,7 +71,8 @@ void DialogueSystem::DisplayNextSentence() {
     next->currentEvent.Invoke();
     if (!m_dialogue) return;  // the sentence's own event skipped the dialogue
     m_isTyping = true;
-    engine::RoutineHandle handle = StartRoutine(TypeSentence(next->sentence));
+    currentSentence = next->sentence;
+    engine::RoutineHandle handle = StartRoutine(TypeSentence());
     if (m_isTyping) routine = handle;  // an empty sentence is typed out inside the start call
 }
 
@@ -93,18 +83,20 @@ void DialogueSystem::StartDialog(Dialog& dialog) {
     DisplayNextSentence();
 }
 
-engine::Routine DialogueSystem::TypeSentence(std::string sentence) {
+engine::Routine DialogueSystem::TypeSentence() {
     if (triIcon) triIcon->GetGameObject().SetActive(false);
-    currentSentence = sentence;
     sentenceTxt->SetText("");
     const engine::WaitSeconds& letter = Lumeno::GameUtility::GetWait(kLetterSeconds);
-    std::string shown;
-    for (const CodePoint& point : SplitCodePoints(sentence)) {
+    // The typed part grows in a buffer kept across sentences, so typing allocates nothing.
+    typed.clear();
+    for (size_t i = 0; i < currentSentence.size();) {
+        const size_t length = CodePointLength(currentSentence, i);
+        typed.append(currentSentence, i, length);
+        i += length;
+        sentenceTxt->SetText(typed);
         // A character outside the basic plane is two UTF-16 units: it shows whole after the first
         // and the typing takes its second unit's step too.
-        shown += point.utf8;
-        sentenceTxt->SetText(shown);
-        for (int unit = 0; unit < point.units; ++unit) co_await letter;
+        for (int unit = 0; unit < (length == 4 ? 2 : 1); ++unit) co_await letter;
     }
     m_isTyping = false;
     routine.reset();

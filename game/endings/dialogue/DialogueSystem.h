@@ -40,13 +40,15 @@ protected:
 
 private:
     void StartDialog(Dialog& dialog);
-    engine::Routine TypeSentence(std::string sentence);
+    // Types `currentSentence` letter by letter; it stays unchanged while the routine runs.
+    engine::Routine TypeSentence();
     void EndDialogue();
 
     Dialogue* m_dialogue = nullptr;
     std::deque<Dialog*> dialogs;
     std::deque<Sentence*> sentences;
     std::string currentSentence;
+    std::string typed;  // the part of the sentence shown so far
     std::optional<engine::RoutineHandle> routine;
     bool m_isTyping = false;
 };

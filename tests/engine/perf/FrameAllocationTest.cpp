@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunReport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Renderer.h"
+#include "tests/e2e/EndingPlay.h"
 #include "tests/engine/perf/BusyScene.h"
 #include "tests/engine/perf/HeapCounter.h"
 #include "tests/game/support/GameHarness.h"
@@ -72,15 +74,17 @@ TEST(FrameAllocationTest, SteadyFramesDrawnInEveryStageAllocateNothing) {
              game.Engine().Scenes().SwitchTo(std::make_unique<engine::Scene>("Busy"));
              perf_test::BuildBusyScene(20);
          }},
-        {"game scene in play",
+        {"game scene, intro dialogue typing",
          [](GameLaunch& game) {
              ASSERT_GT(game.StepUntilScene("HomeScene", 2000), 0);
              engine::SceneLoader::LoadScene("MainScene");
              ASSERT_GT(game.StepUntilScene("MainScene", 100), 0);
              perf_test::BuildBusyScene(20);
          },
-         "the dialogue types its sentence: a longer string each letter",
-         "each letter typed is a text line never drawn before: a texture of a new width"},
+         "the intro dialogue types its first sentence: its text buffers double as it grows longer "
+         "than any before",
+         "each letter typed is a line never drawn before: one into a spare texture, a new one when "
+         "the line outgrows every spare"},
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
@@ -111,6 +115,27 @@ TEST(FrameAllocationTest, SteadyFramesDrawnInEveryStageAllocateNothing) {
 }
 
 // The counter itself: a fault in the replaced operator new would make the test above pass vacuously.
+// The game from GO on: the figure walks and the people, the clock and the buttons run their course.
+TEST(FrameAllocationTest, SteadyFramesOfAGameInPlayAllocateNothing) {
+    ending_plays::EndingPlay play("frame-allocations-play", TEST_FIXTURES "/perf/unanswered-ads.json");
+    ASSERT_TRUE(play.StartGame(120.0f)) << play.Error();
+    // One push held through the counted frames: a press and a release are events, not frames.
+    nlohmann::json walks = nlohmann::json::array(
+        {{{"at", 0.0}, {"action", "joystick"}, {"direction", {0.6, 0}}, {"duration", 8.0}}});
+    play.Play(walks);
+    engine::Renderer& renderer = engine::Renderer::Current();
+    renderer.SetOutputSize(480, 270);
+    renderer.SetDrawEveryFrame(true);
+    auto playerX = [&] { return engine::RunReport::Build(play.Engine())["player"]["position"][0].get<float>(); };
+    const float startX = playerX();
+    Counts counts = AllocationsOverSteadyFrames(play.Launch());
+    EXPECT_GT(playerX(), startX + 2.0f) << "the figure walked";
+    std::printf("game scene in play: %lld allocations in drawing, %lld in whole frames over %d frames\n",
+                counts.drawing, counts.frames, kCounted);
+    EXPECT_EQ(counts.drawing, 0);
+    EXPECT_EQ(counts.frames, 0);
+}
+
 TEST(FrameAllocationTest, TheCounterSeesEveryKindOfNew) {
     struct alignas(64) Wide {
         char bytes[64];
