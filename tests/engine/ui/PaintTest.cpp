@@ -117,6 +117,37 @@ TEST_F(UiPaint, ARadialFillSweepsFromTheTopClockwiseOrBack) {
     EXPECT_EQ(f.At(125, 25), kBlackPx);
 }
 
+// A line never drawn before is drawn into the free texture of an earlier, wider line: what shows is the new line alone, upright (copied pixel for pixel) and mirrored (drawn as a
+// rectangle over the texture's used corner).
+TEST_F(UiPaint, ATextDrawnIntoALargerSpareTextureShowsNothingOfTheEarlierLine) {
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "upright");
+        auto& label = MakeElement(mirrored ? "Mirrored" : "Upright", *canvas,
+                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 80}});
+        if (mirrored) label.GetTransform().SetLocalScale({-1, 1, 1});
+        Text& text = label.AddComponent<Text>();
+        text.SetFontSize(30);
+        text.SetAlignment(TextAlignment::MiddleCenter);
+        text.SetText("WWWWW");
+        EXPECT_GT(Lit(Frame(), 0, 0, 200, 100), 1000);
+        const size_t cached = TextCache::Current().CachedLines();
+        text.SetText("i");  // the wider line's texture is free once the text changed
+        FramePixels f = Frame();
+        EXPECT_EQ(TextCache::Current().CachedLines(), cached) << "drawn into the spare";
+        int left = 200, right = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (Lit(f, x, y, x + 1, y + 1)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, left) << "the new line shows";
+        EXPECT_LE(right - left, 12) << "only the narrow letter, no column of the wider line";
+        EXPECT_NEAR((left + right) / 2.0, 100.0, 6.0) << "centred as its own width says";
+        label.SetActive(false);
+    }
+}
+
 TEST_F(UiPaint, TextIsDrawnInsideItsRectangleByItsAlignment) {
     auto& label = MakeElement("Label", *canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {180, 80}});
     Text& text = label.AddComponent<Text>();
