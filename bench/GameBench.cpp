@@ -68,13 +68,19 @@ BENCHMARK(BM_HeadlessGameMinute)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 // From nothing to the first frame of the game drawn and presented (headless: drawn into the
 // offscreen target), against a minimal SDL program that makes the same renderer and presents once.
+// The shutdown is not timed: it waits for the start-up's online check, which on a machine without
+// a network is still resolving its host.
 void BM_StartToFirstDrawnFrame(benchmark::State& state) {
     for (auto _ : state) {
-        ScratchFolder data;
-        auto e = LaunchGame(data.Path());
+        auto data = std::make_unique<ScratchFolder>();
+        auto e = LaunchGame(data->Path());
         e->RunFrame();
         engine::Renderer::Current().RenderFrame();
         FinishDrawing();
+        state.PauseTiming();
+        e.reset();
+        data.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -175,7 +175,11 @@ void RoutineScheduler::ResumeParked(std::uint64_t parkId) {
     if (p.entryId) AfterResume(p.entryId);
 }
 
-void RoutineScheduler::RunDue() {
+void RoutineScheduler::RunDue() { RunPass(false); }
+
+void RoutineScheduler::RunEndOfFrame() { RunPass(true); }
+
+void RoutineScheduler::RunPass(bool endOfFramePass) {
     // Reused buffers: a frame with nothing due allocates nothing.
     std::vector<std::uint64_t>& due = dueBuffer_;
     std::vector<std::uint64_t>& failed = failedBuffer_;
@@ -194,7 +198,7 @@ void RoutineScheduler::RunDue() {
             continue;
         }
         try {
-            if (Ready(p, false)) due.push_back(p.id);
+            if (Ready(p, endOfFramePass)) due.push_back(p.id);
         } catch (const std::exception& ex) {
             // A throwing condition ends its routine, as an exception in the body would.
             Debug::LogError(std::string("Exception in a wait condition: ") + ex.what());
@@ -209,28 +213,6 @@ void RoutineScheduler::RunDue() {
 bool RoutineScheduler::OwnerGone(std::uint64_t entryId) const {
     auto it = entries_.find(entryId);
     return entryId && it != entries_.end() && !it->second->ownerLife->object;
-}
-
-void RoutineScheduler::RunEndOfFrame() {
-    std::vector<std::uint64_t>& due = dueBuffer_;
-    std::vector<std::uint64_t>& failed = failedBuffer_;
-    due.clear();
-    failed.clear();
-    BeginPass();
-    struct PassEnd {
-        RoutineScheduler& self;
-        ~PassEnd() { self.EndPass(); }
-    } passEnd{*this};
-    for (std::size_t i = 0; i < parked_.size(); ++i) {
-        const Parked& p = parked_[i];
-        if (!p.live) continue;
-        if (OwnerGone(p.entryId))
-            failed.push_back(p.entryId);
-        else if (Ready(p, true))
-            due.push_back(p.id);
-    }
-    for (auto entryId : failed) Destroy(entryId);
-    for (auto id : due) ResumeParked(id);
 }
 
 void RoutineScheduler::Shutdown() {

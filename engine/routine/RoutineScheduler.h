@@ -76,6 +76,8 @@ private:
     void BeginPass();
     void EndPass();
     bool Ready(const Parked& p, bool endOfFramePass) const;
+    // Resumes the waits due in this pass: the frame's, or the end-of-frame ones.
+    void RunPass(bool endOfFramePass);
     // The owner was deleted without its destruction calls (with a scene, past a switch's bound):
     // its routines end rather than run on a dead object.
     bool OwnerGone(std::uint64_t entryId) const;
