@@ -148,8 +148,11 @@ bool Renderer::Usable() const {
     return w && w->Native() == window_;
 }
 
+std::size_t Renderer::KeptStretches() const { return batch_->KeptCopies(); }
+
 void Renderer::Teardown(bool keepVideo) {
     alive_.reset();  // textures of this renderer go with it; their handles must not free them again
+    if (renderer_) batch_->DropCopies();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);

@@ -53,6 +53,8 @@ public:
     const std::string& Name() const { return name_; }
     // True when the renderer draws in software (SDL's own rasteriser).
     bool Software() const { return software_; }
+    // World pictures the software renderer keeps stretched to their drawn size.
+    std::size_t KeptStretches() const;
     // The drawable size in pixels (the window's, which follows resizes; or the offscreen surface's).
     SDL_Point OutputSize() const;
     int Width() const { return OutputSize().x; }

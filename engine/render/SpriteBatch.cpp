@@ -8,13 +8,14 @@ void SpriteBatch::Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, 
     renderer_ = renderer;
     worldToPixels_ = worldToPixels;
     copyUpright_ = copyUprightQuads;
+    if (copyUpright_) copies_.BeginPass();
     texture_ = nullptr;
     vertices_.clear();
     indices_.clear();
 }
 
 bool SpriteBatch::TryCopy(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4],
-                          SDL_Color color) {
+                          SDL_Color color, const std::shared_ptr<Texture2D>* source) {
     // Upright and unmirrored on screen (lower-left corner first, y down), and so in the texture.
     bool upright = p[0].y == p[1].y && p[0].x == p[3].x && p[2].x > p[0].x && p[2].y < p[0].y;
     bool straight = uv[0].y == uv[1].y && uv[0].x == uv[3].x && uv[2].x > uv[0].x && uv[2].y < uv[0].y;
@@ -32,9 +33,10 @@ bool SpriteBatch::TryCopy(SDL_Texture* texture, const Vector2 (&p)[4], const Vec
         std::fabs(static_cast<float>(src.h) - sh) > tolerance)
         return false;
     Flush();
+    SDL_FRect dst{p[0].x, p[2].y, p[2].x - p[0].x, p[0].y - p[2].y};
+    if (source && CopyKeptStretch(texture, src, dst, color, *source)) return true;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_FRect dst{p[0].x, p[2].y, p[2].x - p[0].x, p[0].y - p[2].y};
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -42,11 +44,33 @@ bool SpriteBatch::TryCopy(SDL_Texture* texture, const Vector2 (&p)[4], const Vec
     return true;
 }
 
+bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                                  const std::shared_ptr<Texture2D>& source) {
+    // The software renderer places a copy at whole pixels, its size cut down to whole pixels.
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    if (width == src.w && height == src.h) return false;  // not stretched: nothing to keep
+    // A linear stretch comes out the same kept or not; a nearest one is blended as it is sampled.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(texture, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
+    bool opaque = false;
+    SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, opaque);
+    if (!kept) return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(kept, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : blend);
+    SDL_SetTextureColorMod(kept, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(kept, color.a);
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderCopyF(renderer_, kept, nullptr, &at);
+    ++drawCalls_;
+    return true;
+}
+
 void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4],
-                       SDL_Color color) {
+                       SDL_Color color, const std::shared_ptr<Texture2D>* source) {
     Vector2 pixels[4];
     for (int i = 0; i < 4; ++i) pixels[i] = worldToPixels_.Apply(world[i]);
-    if (copyUpright_ && TryCopy(texture, pixels, uv, color)) return;
+    if (copyUpright_ && TryCopy(texture, pixels, uv, color, source)) return;
     if (texture != texture_) {
         Flush();
         texture_ = texture;

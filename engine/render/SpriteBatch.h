@@ -2,13 +2,16 @@
 // Collects textured quads and hands runs that share a texture to SDL_RenderGeometry in one call.
 // Its buffers are kept between frames, so drawing allocates nothing once they have grown. On the
 // software renderer an upright quad showing whole texels goes out as a rectangle copy instead:
-// the rasteriser's triangle path is several times slower than its scaled blit.
+// the rasteriser's triangle path is several times slower than its scaled blit, and a picture drawn
+// at one size pass after pass is stretched once (ScaledCopies) and copied pixel for pixel.
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Matrix2x3.h"
+#include "engine/render/ScaledCopies.h"
 
 namespace engine {
 
@@ -19,12 +22,21 @@ public:
     const Matrix2x3& WorldToPixels() const { return worldToPixels_; }
     // Corners in world units, in the order lower-left, lower-right, upper-right, upper-left; uv in
     // the texture's 0..1 space with (0, 0) at its top-left corner.
-    void Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4], SDL_Color color);
+    // `source`, when given, is the picture `texture` shows: its stretches may then be kept.
+    void Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4], SDL_Color color,
+              const std::shared_ptr<Texture2D>* source = nullptr);
     void Flush();
     long long DrawCalls() const { return drawCalls_; }
+    // The kept stretches go; call while their renderer is still there.
+    void DropCopies() { copies_.Clear(); }
+    std::size_t KeptCopies() const { return copies_.Count(); }
 
 private:
-    bool TryCopy(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color);
+    bool TryCopy(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
+                 const std::shared_ptr<Texture2D>* source);
+    // Draws the kept stretch of src at dst, if there is one.
+    bool CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                         const std::shared_ptr<Texture2D>& source);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -33,6 +45,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     long long drawCalls_ = 0;
+    ScaledCopies copies_;
 };
 
 }  // namespace engine

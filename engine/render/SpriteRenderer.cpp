@@ -111,7 +111,7 @@ void SpriteRenderer::DrawWorld(SpriteBatch& batch) {
             float ul = u0 + px.f0 * (u1 - u0), ur = u0 + px.f1 * (u1 - u0);
             Vector2 world[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
             Vector2 uv[4] = {{ul, vb}, {ur, vb}, {ur, vt}, {ul, vt}};
-            batch.Quad(texture, world, uv, c);
+            batch.Quad(texture, world, uv, c, &sprite->Texture());
         }
     }
 }

@@ -1,0 +1,128 @@
+#include "engine/render/ScaledCopies.h"
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+// A copy no pass drew for this long goes.
+constexpr long long kKeepPasses = 120;
+// Enough for the backgrounds and people of a few screens at 1280x720; past it pictures are drawn
+// scaled, as without copies.
+constexpr long long kMostPixels = 24LL * 1280 * 720;
+}  // namespace
+
+void ScaledCopies::BeginPass() {
+    ++pass_;
+    if (pass_ % 30 != 0) return;
+    for (std::size_t i = copies_.size(); i-- > 0;)
+        if (pass_ - copies_[i].lastPass > kKeepPasses || copies_[i].source.expired()) Drop(i);
+}
+
+void ScaledCopies::Drop(std::size_t index) {
+    Copy& copy = copies_[index];
+    SDL_DestroyTexture(copy.texture);
+    pixels_ -= static_cast<long long>(copy.key.width) * copy.key.height;
+    copy = std::move(copies_.back());
+    copies_.pop_back();
+}
+
+SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* native, const std::shared_ptr<Texture2D>& source,
+                                const SDL_Rect& src, int width, int height, bool& opaque) {
+    if (!source || width <= 0 || height <= 0 || width > kWidestCopy) return nullptr;
+    const Key key{source.get(), source->Version(), src, width, height};
+    for (std::size_t i = 0; i < copies_.size(); ++i) {
+        Copy& copy = copies_[i];
+        if (!(copy.key == key)) continue;
+        if (copy.source.lock() == source) {
+            copy.lastPass = pass_;
+            opaque = copy.opaque;
+            return copy.texture;
+        }
+        Drop(i);  // another picture now lives at that address
+        break;
+    }
+    if (!AskedLastPass(key)) return nullptr;
+    if (copies_.size() >= kMostCopies || pixels_ + static_cast<long long>(width) * height > kMostPixels)
+        return nullptr;
+    SDL_Texture* texture = Make(renderer, native, key, opaque);
+    if (!texture) return nullptr;
+    copies_.push_back(Copy{key, source, texture, opaque, pass_});
+    pixels_ += static_cast<long long>(width) * height;
+    return texture;
+}
+
+bool ScaledCopies::AskedLastPass(const Key& key) {
+    for (Asked& a : asked_) {
+        if (a.pass >= 0 && a.key == key) {
+            const bool inARow = a.pass == pass_ - 1;
+            a.pass = pass_;
+            return inARow;
+        }
+    }
+    asked_[nextAsked_] = {key, pass_};
+    nextAsked_ = (nextAsked_ + 1) % asked_.size();
+    return false;
+}
+
+SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, bool& opaque) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    if (!copy) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    Uint8 r, g, b, a, dr, dg, db, da;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureColorMod(native, &r, &g, &b);
+    SDL_GetTextureAlphaMod(native, &a);
+    SDL_GetTextureBlendMode(native, &blend);
+    SDL_GetRenderDrawColor(renderer, &dr, &dg, &db, &da);
+    SDL_GetRenderDrawBlendMode(renderer, &drawBlend);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    // The stretch alone, its alpha kept: blending and tinting happen when the copy is drawn.
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, key.width, key.height};
+    const bool drawn = SDL_RenderCopy(renderer, native, &key.src, &whole) == 0;
+    // Read back once, a row at a time, to know whether the copy can be drawn without blending.
+    bool read = drawn;
+    opaque = true;
+    std::array<std::uint32_t, kWidestCopy> row;
+    for (int y = 0; read && opaque && y < key.height; ++y) {
+        const SDL_Rect line{0, y, key.width, 1};
+        read = SDL_RenderReadPixels(renderer, &line, SDL_PIXELFORMAT_ARGB8888, row.data(), key.width * 4) == 0;
+        for (int x = 0; read && x < key.width; ++x)
+            if ((row[static_cast<std::size_t>(x)] >> 24) != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_SetTextureBlendMode(native, blend);
+    SDL_SetTextureColorMod(native, r, g, b);
+    SDL_SetTextureAlphaMod(native, a);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetRenderDrawColor(renderer, dr, dg, db, da);
+    SDL_SetRenderDrawBlendMode(renderer, drawBlend);
+    if (!read) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, blend);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);  // drawn at its own size
+    return copy;
+}
+
+void ScaledCopies::Clear() {
+    for (Copy& copy : copies_) SDL_DestroyTexture(copy.texture);
+    copies_.clear();
+    pixels_ = 0;
+    for (Asked& a : asked_) a.pass = -1;
+}
+
+}  // namespace engine

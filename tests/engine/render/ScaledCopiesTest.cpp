@@ -1,0 +1,89 @@
+// World pictures drawn stretched on the software renderer: kept at their drawn size from the
+// second frame in a row, showing the same pixels as a stretch made in the frame itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace {
+
+using namespace rendertest;
+using engine::Engine;
+using engine::Renderer;
+
+// An 8x8 smooth picture, brighter to the right and half transparent at the top, one unit large.
+std::shared_ptr<engine::Sprite> SmoothSprite() {
+    auto texture = std::make_shared<engine::Texture2D>(8, 8);
+    texture->filterMode = engine::FilterMode::Bilinear;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture->SetPixel(x, y, {x / 7.0f, 0.2f, 1.0f - x / 7.0f, y < 6 ? 1.0f : 0.5f});
+    texture->Apply();
+    return engine::Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 8);
+}
+
+int LargestDifference(const FramePixels& a, const FramePixels& b) {
+    int most = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            auto p = a.At(x, y), q = b.At(x, y);
+            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    return most;
+}
+
+TEST(ScaledCopies, AStretchDrawnTwiceInARowIsKeptAndLooksTheSame) {
+    Engine e;
+    MakeStage({0.1f, 0.3f, 0.1f, 1});
+    if (!Renderer::Current().Software()) GTEST_SKIP() << "kept stretches are for the software renderer";
+    // Wholly on screen, and cut by the screen's left edge.
+    auto& inside = AddSprite("Inside", SmoothSprite(), {1.3f, 0.4f});
+    inside.GetTransform().SetLocalScale({3.3f, 2.6f, 1});
+    auto& edge = AddSprite("Edge", SmoothSprite(), {-7.6f, -1.5f}, {1, 0.8f, 0.6f, 0.9f});
+    edge.GetTransform().SetLocalScale({2.5f, 2.5f, 1});
+    Renderer& renderer = Renderer::Current();
+
+    e.RunFrame();
+    // Each grab draws a frame.
+    const FramePixels stretchedInTheFrame = renderer.GrabFrame();
+    EXPECT_EQ(renderer.KeptStretches(), 0u);
+    renderer.GrabFrame();
+    EXPECT_EQ(renderer.KeptStretches(), 2u);
+    const FramePixels kept = renderer.GrabFrame();
+    EXPECT_EQ(renderer.KeptStretches(), 2u);
+    // Blending once more after the stretch rather than within it: a rounding apart at most.
+    EXPECT_LE(LargestDifference(stretchedInTheFrame, kept), 2);
+    EXPECT_GT(LargestDifference(stretchedInTheFrame, FramePixels{}), 0) << "something was drawn";
+}
+
+TEST(ScaledCopies, AChangedPictureOrASizeThatKeepsChangingIsNotKept) {
+    Engine e;
+    MakeStage();
+    if (!Renderer::Current().Software()) GTEST_SKIP() << "kept stretches are for the software renderer";
+    auto sprite = SmoothSprite();
+    auto& r = AddSprite("Pulse", sprite, {0, 0});
+    Renderer& renderer = Renderer::Current();
+    for (int i = 0; i < 6; ++i) {
+        r.GetTransform().SetLocalScale({2.0f + 0.37f * static_cast<float>(i), 2.0f, 1});
+        renderer.GrabFrame();
+    }
+    EXPECT_EQ(renderer.KeptStretches(), 0u);
+
+    r.GetTransform().SetLocalScale({4, 4, 1});
+    renderer.GrabFrame();
+    renderer.GrabFrame();
+    ASSERT_EQ(renderer.KeptStretches(), 1u);
+    // New pixels: the next frame shows them, not the kept stretch of the old ones.
+    auto& texture = *sprite->Texture();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) texture.SetPixel(x, y, {1, 1, 0, 1});
+    texture.Apply();
+    auto centre = renderer.GrabFrame().At(80, 45);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_GT(centre.g, 240);
+    EXPECT_LT(centre.b, 15);
+}
+
+}  // namespace
