@@ -113,12 +113,12 @@ void Text::Paint(const UiPaintContext& context) {
 
     int index = static_cast<int>(alignment);
     int column = index % 3, row = index / 3;
-    float lineStep = static_cast<float>(TTF_FontLineSkip(f)) / ppu.y;
-    float lineHeight = static_cast<float>(TTF_FontHeight(f)) / ppu.y;
+    TextCache& cache = TextCache::Current();
+    float lineStep = static_cast<float>(cache.LineSkip(f)) / ppu.y;
+    float lineHeight = static_cast<float>(cache.Height(f)) / ppu.y;
     float blockHeight = lineStep * static_cast<float>(count - 1) + lineHeight;
     float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockHeight) / 2 : r.y + blockHeight;
 
-    TextCache& cache = TextCache::Current();
     Renderer& renderer = Renderer::Current();
     std::uint64_t generation = renderer.Generation();
     // Software blits run several times slower with colour modulation: there the colour goes into

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Debug.h"
+#include "engine/ui/FontLibrary.h"
 
 namespace engine {
 
@@ -16,9 +17,15 @@ int RoomFor(int pixels) { return static_cast<int>(std::bit_ceil(static_cast<unsi
 }  // namespace
 
 TextCache::TextCache(Engine& /*engine*/) {
-    if (!TTF_WasInit()) {
-        if (TTF_Init() != 0)
-            Debug::LogError(std::string("text: cannot start the font library: ") + TTF_GetError());
+    std::string error;
+    ttf_ = FontLibrary::Get(error);
+    if (!ttf_) {
+        Debug::LogError("text: " + error);
+        return;
+    }
+    if (!ttf_->wasInit()) {
+        if (ttf_->init() != 0)
+            Debug::LogError(std::string("text: cannot start the font library: ") + SDL_GetError());
         else
             ownsTtf_ = true;
     }
@@ -28,8 +35,8 @@ TextCache::~TextCache() {
     lines_.clear();
     for (auto& [name, sizes] : fonts_)
         for (auto& [size, font] : sizes)
-            if (font) TTF_CloseFont(font);
-    if (ownsTtf_) TTF_Quit();
+            if (font) ttf_->closeFont(font);
+    if (ownsTtf_) ttf_->quit();
 }
 
 TextCache& TextCache::Current() { return Engine::Current().Service<TextCache>(); }
@@ -39,18 +46,22 @@ TTF_Font* TextCache::Font(const std::string& name, int pixelSize) {
     if (named != fonts_.end())
         if (auto it = named->second.find(pixelSize); it != named->second.end()) return it->second;
     std::string path = name.find('/') == std::string::npos ? std::string(kFontFolder) + name : name;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font && missing_.insert(name).second)
-        Debug::LogError("text: cannot open the font " + path + ": " + TTF_GetError());
+    TTF_Font* font = ttf_ ? ttf_->openFont(path.c_str(), pixelSize) : nullptr;
+    if (!font && ttf_ && missing_.insert(name).second)
+        Debug::LogError("text: cannot open the font " + path + ": " + SDL_GetError());
     fonts_[name][pixelSize] = font;
     return font;
 }
 
 int TextCache::MeasureWidth(TTF_Font* font, const std::string& utf8) const {
     int w = 0, h = 0;
-    if (!font || utf8.empty() || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0;
+    if (!font || utf8.empty() || ttf_->sizeUtf8(font, utf8.c_str(), &w, &h) != 0) return 0;
     return w;
 }
+
+int TextCache::LineSkip(TTF_Font* font) const { return font ? ttf_->fontLineSkip(font) : 0; }
+
+int TextCache::Height(TTF_Font* font) const { return font ? ttf_->fontHeight(font) : 0; }
 
 const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pixelSize, const std::string& utf8,
                                              SDL_Color color) {
@@ -66,7 +77,7 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
 
     TTF_Font* font = Font(fontName, pixelSize);
     if (!font) return nullptr;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), color);
+    SDL_Surface* rendered = ttf_->renderUtf8Blended(font, utf8.c_str(), color);
     if (!rendered) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

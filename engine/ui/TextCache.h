@@ -1,5 +1,6 @@
 #pragma once
-// Fonts and rendered lines of text for the interface. Fonts are opened once per file and pixel
+// Fonts and rendered lines of text for the interface, through the font library it loads when it is
+// first needed (FontLibrary). Fonts are opened once per file and pixel
 // size; each distinct line is rendered once per colour and kept as a texture. Textures are made
 // with room to spare (powers of two), so a line that grows letter by letter is drawn into one that
 // nobody shows any more instead of a new one.
@@ -14,6 +15,8 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+struct FontLibrary;
 
 class TextCache final : public EngineService {
 public:
@@ -42,6 +45,9 @@ public:
                            SDL_Color color = {255, 255, 255, 255});
     // Width in pixels; 0 when the font is missing.
     int MeasureWidth(TTF_Font* font, const std::string& utf8) const;
+    // The font's line step and height in pixels; 0 for no font.
+    int LineSkip(TTF_Font* font) const;
+    int Height(TTF_Font* font) const;
 
     size_t CachedLines() const { return lines_.size(); }
 
@@ -55,6 +61,7 @@ private:
     // The rendered pixels placed at the top-left of a texture-sized, otherwise transparent block.
     const std::uint8_t* Padded(const SDL_Surface& rgba, int textureWidth, int textureHeight);
 
+    const FontLibrary* ttf_ = nullptr;  // null when the font library is not installed
     bool ownsTtf_ = false;
     std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts_;
     std::set<std::string> missing_;

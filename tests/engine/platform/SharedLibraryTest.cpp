@@ -7,6 +7,7 @@
 
 #include "engine/audio/MixerLibrary.h"
 #include "engine/net/CurlLibrary.h"
+#include "engine/ui/FontLibrary.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(SharedLibrary, AMissingSymbolIsNamedAndLeavesTheFunctionEmpty) {
 }
 
 // The libraries the engine opens on first use are installed with it: every entry point binds.
-TEST(SharedLibrary, TheMixerAndTheHttpLibraryLoadWhole) {
+TEST(SharedLibrary, TheFontMixerAndHttpLibrariesLoadWhole) {
     std::string error;
     const engine::CurlLibrary* curl = engine::CurlLibrary::Get(error);
     ASSERT_NE(curl, nullptr) << error;
@@ -57,6 +58,10 @@ TEST(SharedLibrary, TheMixerAndTheHttpLibraryLoadWhole) {
     const engine::MixerLibrary* mixer = engine::MixerLibrary::Get(error);
     ASSERT_NE(mixer, nullptr) << error;
     EXPECT_NE(mixer->openAudioDevice, nullptr);
+
+    const engine::FontLibrary* fonts = engine::FontLibrary::Get(error);
+    ASSERT_NE(fonts, nullptr) << error;
+    EXPECT_NE(fonts->renderUtf8Blended, nullptr);
 }
 
 }  // namespace

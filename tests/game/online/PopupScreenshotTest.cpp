@@ -59,8 +59,8 @@ TEST(PopupScreenshot, EveryPageFitsItsTextAndIsDrawn) {
             const auto lines = text->LayoutLines(pixelSize, box.width);
             for (const auto& line : lines)
                 EXPECT_LE(static_cast<float>(cache.MeasureWidth(font, line)), box.width) << line;
-            const float height = static_cast<float>(TTF_FontLineSkip(font) * static_cast<int>(lines.size() - 1) +
-                                                    TTF_FontHeight(font));
+            const float height = static_cast<float>(cache.LineSkip(font) * static_cast<int>(lines.size() - 1) +
+                                                    cache.Height(font));
             EXPECT_LE(height, box.height) << text->GetText();
         }
         EXPECT_GE(texts, 3);  // a title, a message, a button's label
