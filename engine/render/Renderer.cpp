@@ -109,12 +109,20 @@ bool Renderer::BuildOffscreenGl() {
 }
 
 void Renderer::BuildOffscreenSoftware() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, offscreenWidth_, offscreenHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) throw std::runtime_error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+    const int pitch = offscreenWidth_ * 4;
+    surfacePixels_ = PixelMemory(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(offscreenHeight_));
+    if (!surfacePixels_) throw std::runtime_error("cannot create the offscreen surface: out of memory");
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(surfacePixels_.Data(), offscreenWidth_, offscreenHeight_, 32, pitch,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        surfacePixels_ = PixelMemory();
+        throw std::runtime_error(std::string("cannot create the offscreen surface: ") + SDL_GetError());
+    }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
+        surfacePixels_ = PixelMemory();
         throw std::runtime_error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
     }
 }
@@ -133,7 +141,9 @@ void Renderer::Build() {
     name_ = name;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The offscreen surface starts zeroed, and a drawn frame clears or covers it first: cleared
+    // now, a run that captures nothing would write its every pixel for nothing.
+    if (!surface_) SDL_RenderClear(renderer_);
     alive_ = std::make_shared<int>(0);
     // Process-wide, so a texture kept from an earlier engine's renderer never looks current.
     static std::uint64_t lastGeneration = 0;
@@ -157,6 +167,7 @@ void Renderer::Teardown(bool keepVideo) {
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
+    surfacePixels_ = PixelMemory();  // after the surface that pointed into it
     if (glWindow_) SDL_DestroyWindow(glWindow_);
     glWindow_ = nullptr;
     if (ownsVideo_ && !keepVideo) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/render/PixelMemory.h"
 
 namespace engine {
 
@@ -129,6 +130,7 @@ private:
 
     SDL_Window* window_ = nullptr;     // the application's window drawn into, if any
     SDL_Surface* surface_ = nullptr;   // headless software target
+    PixelMemory surfacePixels_;        // its pixels, untouched until something is drawn
     SDL_Window* glWindow_ = nullptr;   // headless OpenGL target: a hidden window of the offscreen driver
     bool ownsVideo_ = false;           // the video subsystem was started for glWindow_
     bool offscreen_ = false, software_ = false, drawEveryFrame_ = false;
