@@ -1,7 +1,7 @@
 #pragma once
 // A system library opened when a feature first needs it rather than by the loader at start-up, so
-// that its dependencies (dozens of libraries for the mixer and the HTTP client) cost a run nothing
-// until then. A library stays loaded for the rest of the process: the libraries opened so keep
+// that its dependencies (dozens of libraries behind the font, mixer and HTTP libraries) cost a run
+// nothing until then. A library stays loaded for the rest of the process: the libraries opened so keep
 // threads and global state of their own, which an unload would pull from under them.
 #include <initializer_list>
 #include <mutex>
