@@ -8,11 +8,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldOverlay.h"
 
 namespace engine {
 
 void RenderQueue::Visit(const GameObject& object, const Renderer& renderer) {
     if (!object.ActiveInHierarchy()) return;
+    if (&object != root_)
+        if (auto* overlay = object.GetComponent<WorldOverlay>(); overlay && overlay->Enabled()) return;
     for (auto& component : object.Components()) {
         auto* drawable = dynamic_cast<WorldDrawable*>(component.get());
         if (!drawable || !drawable->ShouldDraw()) continue;
@@ -24,8 +27,21 @@ void RenderQueue::Visit(const GameObject& object, const Renderer& renderer) {
 
 void RenderQueue::Collect(SceneManager& scenes, const Renderer& renderer) {
     items_.clear();
+    root_ = nullptr;
     for (Scene* scene : {&scenes.SurvivingScene(), &scenes.ActiveScene()})
         for (auto& root : scene->RootObjects()) Visit(*root, renderer);
+    Sort();
+}
+
+void RenderQueue::CollectSubtree(const GameObject& root, const Renderer& renderer) {
+    items_.clear();
+    root_ = &root;
+    Visit(root, renderer);
+    root_ = nullptr;
+    Sort();
+}
+
+void RenderQueue::Sort() {
     std::sort(items_.begin(), items_.end(), [](const Item& x, const Item& y) {
         if (x.layer != y.layer) return x.layer < y.layer;
         if (x.order != y.order) return x.order < y.order;

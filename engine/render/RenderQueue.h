@@ -1,6 +1,7 @@
 #pragma once
 // The world pass's draw list: every drawable of the loaded scenes (the surviving scene first, then
 // the active one, depth first), sorted by sorting layer, then order in layer, then that scene order.
+// A subtree under an enabled WorldOverlay is left to that overlay, which collects it on its own.
 #include <cstddef>
 #include <vector>
 
@@ -15,11 +16,14 @@ class WorldDrawable;
 class RenderQueue {
 public:
     void Collect(SceneManager& scenes, const Renderer& renderer);
+    // The drawables of one object and its descendants (a WorldOverlay's subtree), sorted the same way.
+    void CollectSubtree(const GameObject& root, const Renderer& renderer);
     void Draw(SpriteBatch& batch);
     std::size_t Count() const { return items_.size(); }
 
 private:
     void Visit(const GameObject& object, const Renderer& renderer);
+    void Sort();
     struct Item {
         int layer;
         int order;
@@ -27,6 +31,7 @@ private:
         WorldDrawable* drawable;
     };
     std::vector<Item> items_;
+    const GameObject* root_ = nullptr;  // the subtree being collected, drawn despite its overlay
 };
 
 }  // namespace engine

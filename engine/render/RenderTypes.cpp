@@ -9,6 +9,7 @@
 #include "engine/render/RenderAssetTypes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/render/WorldOverlay.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ void RegisterRenderers(TypeRegistry& r) {
         .Method("SetFlipY", &SpriteRenderer::SetFlipY)
         .Method("SetSortingLayerName", &SpriteRenderer::SetSortingLayerName)
         .Method("SetSortingOrder", &SpriteRenderer::SetSortingOrder);
+    r.RegisterComponent<WorldOverlay>("WorldOverlay")
+        .Field("sortingOrder", &WorldOverlay::sortingOrder)
+        .Method("SetSortingOrder", &WorldOverlay::SetSortingOrder);
 }
 
 void RegisterParticles(TypeRegistry& r) {

@@ -239,6 +239,13 @@ void Renderer::SetOverlayPassOrder(int id, int sortingOrder) {
             }
 }
 
+void Renderer::DrawWorldQueue(RenderQueue& queue) {
+    Camera* camera = Camera::Main();
+    if (!camera || !Usable() || queue.Count() == 0) return;
+    batch_->Begin(renderer_, camera->WorldToPixels(), software_);
+    queue.Draw(*batch_);
+}
+
 void Renderer::SetSortingLayers(std::vector<std::string> namesBackToFront) {
     if (std::find(namesBackToFront.begin(), namesBackToFront.end(), "Default") == namesBackToFront.end())
         namesBackToFront.insert(namesBackToFront.begin(), "Default");

@@ -82,6 +82,9 @@ public:
                        std::function<bool()> coversScreen = {});
     void RemoveOverlayPass(int id);
     void SetOverlayPassOrder(int id, int sortingOrder);
+    // From within an overlay pass: draws a collected world queue through the main camera (nothing
+    // without one). WorldOverlay draws its subtree this way.
+    void DrawWorldQueue(RenderQueue& queue);
 
     // Sorting layers, back to front. "Default" is always there (first unless listed elsewhere);
     // a renderer whose layer is unknown draws in the "Default" layer.
