@@ -5,7 +5,7 @@
 // the bomb. The pieces these plays use (docs/endings.md, "How each ending is reached"): left of the
 // start a woman (3 away), the soldier keeping the rocket's barrier and the rocket (14); right of it
 // the laboratory (3 away) and two parked cars (7 and 11); at the checkpoint (Map_2) the white dog
-// (21) and its seated keeper.
+// (21) and its seated keeper (24).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -59,11 +59,17 @@ json BoardTheRocket(double at, double extra = 0) {
 }
 
 // Walk right from x to the white dog at the checkpoint (21) and kill it (three punches); its
-// keeper comes running and is within reach from at + 7.
+// keeper comes running and is within reach from at + 7. A chasing keeper takes kisses without
+// stopping: they only count.
 json KillTheWhiteDog(double at, double x = 0) {
     const double walk = 4.7 + x / -4.0;
     return Script({Walk(at, 1, walk), Punches(at + walk + 0.2, 4)});
 }
+
+// Walk right from x to the white dog's seated keeper at the checkpoint (24), shoving the dog
+// beside him: walking on would shove both to the guard dog, whose meeting with the white dog makes
+// it fall in love, and a kiss would then find the dog in love first.
+json WalkToTheKeeper(double at, double x = 0) { return Walk(at, 1, 5.6 + x / -4.0); }
 
 struct EndingCase {
     std::string ending;
@@ -106,11 +112,11 @@ std::vector<EndingCase> Cases() {
          Script({Walk(0, -1, 2.2), Punches(1.2, 5), KillTheWhiteDog(4.5, -5.0), Punches(13.5, 8)})},
         // The woman kissed.
         {"HappyLastTime", Outcome::MeteoriCollid, 5, Script({Walk(0, -1, 0.2), Press(0.4, "K")})},
-        // The white dog killed; its keeper kissed when he comes.
-        {"LastPrideMinute", Outcome::MeteoriCollid, 15, Script({KillTheWhiteDog(0), Press(8.0, "K"), Press(9.0, "K")})},
-        // The woman kissed, then the keeper.
-        {"NoOneLeftBehind", Outcome::MeteoriCollid, 20,
-         Script({Walk(0, -1, 0.2), Press(0.4, "K"), KillTheWhiteDog(1.5, -0.8), Press(9.8, "K"), Press(10.8, "K"), Press(11.8, "K")})},
+        // The seated keeper kissed: the walk right ends at him, the white dog beside him.
+        {"LastPrideMinute", Outcome::MeteoriCollid, 10, Script({WalkToTheKeeper(0), Press(6.0, "K")})},
+        // The woman kissed, then the seated keeper.
+        {"NoOneLeftBehind", Outcome::MeteoriCollid, 12,
+         Script({Walk(0, -1, 0.2), Press(0.4, "K"), WalkToTheKeeper(1.5, -0.8), Press(7.6, "K")})},
     };
 }
 
@@ -165,15 +171,7 @@ TEST_P(EndingPlaysThroughTheExecutable, TheRecordedPlayUnlocksItsEnding) {
     fs::remove_all(dir);
 }
 
-// The plays that kiss the white dog's keeper need a short game: for the rest of a 60-s one the
-// keeper, chasing the figure, punches it back across the maps into the rocket, which takes off.
-std::vector<EndingCase> CasesForTheAuthoredClock() {
-    std::vector<EndingCase> cases = Cases();
-    std::erase_if(cases, [](const EndingCase& c) { return c.ending == "LastPrideMinute" || c.ending == "NoOneLeftBehind"; });
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryEnding, EndingPlaysThroughTheExecutable, ::testing::ValuesIn(CasesForTheAuthoredClock()),
+INSTANTIATE_TEST_SUITE_P(EveryEnding, EndingPlaysThroughTheExecutable, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.ending; });
 
 INSTANTIATE_TEST_SUITE_P(EveryEnding, EndingPlays, ::testing::ValuesIn(Cases()),
