@@ -48,7 +48,8 @@ void RegisterDecorationTypes(engine::TypeRegistry& r) {
     RegisterBackgroundScroller(r);
     RegisterFpsCounter(r);
     r.RegisterComponent<KeyToggle>("KeyToggle").Field("key", &KeyToggle::key).Field("target", &KeyToggle::target);
-    r.RegisterComponent<WorldAnchor>("WorldAnchor").Field("target", &WorldAnchor::target).Field("offset", &WorldAnchor::offset);
+    r.RegisterComponent<WorldAnchor>("WorldAnchor").Field("target", &WorldAnchor::target).Field("offset", &WorldAnchor::offset)
+        .Field("coveredBy", &WorldAnchor::coveredBy);
 }
 
 }  // namespace Lumeno

@@ -2,12 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 void WorldAnchor::LateUpdate() {
     engine::Camera* camera = engine::Camera::Main();
     auto* rect = GetComponent<engine::RectTransform>();
+    if (auto* group = GetComponent<engine::OpacityGroup>()) {
+        bool covered = false;
+        for (const auto& cover : coveredBy) covered = covered || (cover != nullptr && cover->ActiveInHierarchy());
+        group->SetAlpha(covered ? 0.0f : 1.0f);
+    }
     if (!camera || !rect || target == nullptr) return;
     engine::Canvas* canvas = rect->RootCanvas();
     auto* canvasRect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr;
