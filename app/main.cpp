@@ -54,6 +54,7 @@ struct Options {
     std::string inputFile;
     std::string renderer;
     std::optional<int> fromNotification;
+    int width = 1280, height = 720;
 };
 
 const char* kUsage =
@@ -69,7 +70,8 @@ const char* kUsage =
     "  --screenshot FILE  save the last frame as a PNG file at exit\n"
     "  --input FILE       play the timed input actions of a JSON file\n"
     "  --renderer NAME    software, opengl or opengles2 (default: the best the machine offers)\n"
-    "  --from-notification ID  start as if the player had opened the local notification ID\n";
+    "  --from-notification ID  start as if the player had opened the local notification ID\n"
+    "  --window-size WxH  the window's size, or headless the picture's (default 1280x720)\n";
 
 struct UsageError {
     std::string message;
@@ -131,6 +133,14 @@ Options Parse(int argc, char** argv, bool& exitNow) {
                 throw UsageError{"--renderer must be software, opengl or opengles2"};
         } else if (a == "--from-notification") {
             o.fromNotification = ParseNumber<int>(a, value());
+        } else if (a == "--window-size") {
+            const std::string size = value();
+            const auto x = size.find('x');
+            if (x == std::string::npos) throw UsageError{"--window-size must be WIDTHxHEIGHT, as 1280x720"};
+            o.width = ParseNumber<int>(a, size.substr(0, x).c_str());
+            o.height = ParseNumber<int>(a, size.substr(x + 1).c_str());
+            if (o.width < 64 || o.height < 64 || o.width > 8192 || o.height > 8192)
+                throw UsageError{"--window-size must be between 64x64 and 8192x8192"};
         } else {
             throw UsageError{"unknown option: " + a};
         }
@@ -170,11 +180,13 @@ int Run(const Options& o) {
 
     std::unique_ptr<engine::Window> window;
     if (!o.headless) {
-        window = std::make_unique<engine::Window>(engine::Application::ProductName(), 1280, 720);
+        window = std::make_unique<engine::Window>(engine::Application::ProductName(), o.width, o.height);
         e.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(e); });
         // Both attach to the window, so they come after it: keys count from the first frame.
         engine::Renderer::Current();
         engine::Keyboard::Current();
+    } else if (o.width != 1280 || o.height != 720) {
+        engine::Renderer::Current().SetOutputSize(o.width, o.height);
     }
 
     game::RegisterGameTypes();

@@ -5,9 +5,11 @@
 #include "game/foundation/decorations/CutoutImageMask.h"
 #include "game/foundation/decorations/FpsCounter.h"
 #include "game/foundation/decorations/IconShake.h"
+#include "game/foundation/decorations/KeyToggle.h"
 #include "game/foundation/decorations/Rotator.h"
 #include "game/foundation/decorations/ScaleScreenController.h"
 #include "game/foundation/decorations/SmoothWave.h"
+#include "game/foundation/decorations/WorldAnchor.h"
 
 void RegisterBackgroundScroller(engine::TypeRegistry& r) {
     r.RegisterComponent<BackgroundScroller>("BackgroundScroller")
@@ -45,6 +47,9 @@ void RegisterDecorationTypes(engine::TypeRegistry& r) {
     r.RegisterComponent<ScaleScreenController>("ScaleScreenController");
     RegisterBackgroundScroller(r);
     RegisterFpsCounter(r);
+    r.RegisterComponent<KeyToggle>("KeyToggle").Field("key", &KeyToggle::key).Field("target", &KeyToggle::target);
+    r.RegisterComponent<WorldAnchor>("WorldAnchor").Field("target", &WorldAnchor::target).Field("offset", &WorldAnchor::offset)
+        .Field("coveredBy", &WorldAnchor::coveredBy);
 }
 
 }  // namespace Lumeno
