@@ -8,6 +8,7 @@
 #include "game/endings/cutscenes/FirstCutScene.h"
 #include "game/endings/cutscenes/NormalEndCutScene.h"
 #include "game/endings/dialogue/DialogueSystem.h"
+#include "game/endings/dialogue/LumenoDialogueTypes.h"
 #include "game/flow/GamePlayTypes.h"
 
 namespace game {
@@ -158,6 +159,7 @@ void RegisterEndingsTypes(engine::TypeRegistry& r) {
     RegisterGamePlayTypes(r);
     RegisterTracking(r);
     RegisterDialogue(r);
+    RegisterLumenoDialogueTypes(r);
     RegisterCutScenes(r);
     AddEndingsReportSections();
 }

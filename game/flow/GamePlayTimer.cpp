@@ -13,6 +13,8 @@ constexpr float kRedBelow = 15.0f;
 constexpr float kPopDuration = 0.45f;
 }  // namespace
 
+void GamePlayTimer::Awake() { decimalSeparator = engine::Application::DecimalSeparator(); }
+
 void GamePlayTimer::OnEnable() {
     GamePlayManager::OnUpdateCurrentGamePlayTime->Add(this, &GamePlayTimer::UpdateTimer);
     GamePlayManager::OnShowReadyTime->Add(this, &GamePlayTimer::UpdateReadyTime);
@@ -25,20 +27,19 @@ void GamePlayTimer::OnDisable() {
     GamePlayManager::OnShowReadyTimeSuccess->Remove(this, &GamePlayTimer::SuccessReadyTime);
 }
 
-std::string GamePlayTimer::FormatSeconds(float seconds, char decimalSeparator) {
+std::string GamePlayTimer::FormatSeconds(float seconds, const std::string& decimalSeparator) {
     // Rounded to the nearest hundredth, halves away from zero.
     double hundredths = std::round(static_cast<double>(seconds) * 100.0);
     const bool negative = hundredths < 0;
     long long whole = static_cast<long long>(std::fabs(hundredths));
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%s%02lld%c%02lld", negative ? "-" : "", whole / 100, decimalSeparator,
+    std::snprintf(buffer, sizeof buffer, "%s%02lld%s%02lld", negative ? "-" : "", whole / 100, decimalSeparator.c_str(),
                   whole % 100);
     return buffer;
 }
 
 void GamePlayTimer::UpdateTimer(float _time) {
-    const std::string separator = engine::Application::DecimalSeparator();
-    timerTxt->SetText(FormatSeconds(_time, separator.empty() ? '.' : separator[0]));
+    timerTxt->SetText(FormatSeconds(_time, decimalSeparator));
     if (_time < kRedBelow) timerTxt->color = engine::Color{1, 0, 0, 1};
 }
 

@@ -16,10 +16,17 @@ public:
     void UpdateReadyTime(std::string _str);
     void SuccessReadyTime();
 
-    // The clock's text: at least two digits, exactly two decimals, the culture's separator.
-    static std::string FormatSeconds(float seconds, char decimalSeparator);
+    // The clock's text: at least two digits, exactly two decimals, the culture's separator (which
+    // may take several bytes: U+066B in ps_AF).
+    static std::string FormatSeconds(float seconds, const std::string& decimalSeparator);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The culture does not change while the game runs: asking the C library for it on every tick
+    // would make and free a locale each time.
+    std::string decimalSeparator = ".";
 };

@@ -35,6 +35,10 @@ void CharacterLoveState::ShowHeartEmoji() {
 }
 
 bool CharacterLoveState::IsLoverTouch(engine::Collider2D& other) const {
+    // A meeting begins several contacts, each reported to both sides: this character's sense
+    // with the lover's body and with the lover's own sense, and this body with the lover's sense.
+    // Only the lover's body counts, so a meeting is felt once.
+    if (other.IsTrigger()) return false;
     CharacterBase* toucher = other.GetGameObject().GetComponentInParent<CharacterBase>();
     if (!toucher || toucher != lover.Get()) return false;
     CharacterReports::PlaySound(GameConfig::DATE, 0.7f);

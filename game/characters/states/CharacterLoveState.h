@@ -20,8 +20,9 @@ public:
     void OnEnter(CharacterBase& characterBase) override;
     void OnUpdate(CharacterBase& characterBase) override;
     bool NearLover() const { return nearLover; }
-    // Whether a contact that begins with `other` is the lover's touch: the character on its object,
-    // or on the nearest ancestor that has one, is the lover. The touch plays "DATE" every time.
+    // Whether a contact that begins with `other` is the lover's touch: `other` is a body (not a
+    // trigger) and the character on its object, or on the nearest ancestor that has one, is the
+    // lover. The touch plays "DATE" every time: once per meeting.
     bool IsLoverTouch(engine::Collider2D& other) const;
 
 private:

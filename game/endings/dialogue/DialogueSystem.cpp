@@ -1,10 +1,8 @@
 #include "game/endings/dialogue/DialogueSystem.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/tween/Tweens.h"
 #include "game/endings/GameSounds.h"
+#include "game/endings/dialogue/TypewriterText.h"
 #include "game/flow/GameConfig.h"
 #include "game/foundation/GameUtility.h"
 #include "game/foundation/SingletonRule.h"
@@ -13,13 +11,6 @@ namespace {
 constexpr float kLetterSeconds = 0.1f;
 constexpr float kTrianglePulseScale = 1.2f;
 constexpr float kTrianglePulseSeconds = 0.35f;
-
-// The bytes of the UTF-8 code point that starts at `i` (a stray byte counts alone).
-size_t CodePointLength(const std::string& text, size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    return std::min(length, text.size() - i);
-}
 }  // namespace
 
 void DialogueSystem::Awake() { SingletonRule::Apply(*this, Instance, isKeptAcrossScenes); }
@@ -90,13 +81,11 @@ engine::Routine DialogueSystem::TypeSentence() {
     // The typed part grows in a buffer kept across sentences, so typing allocates nothing.
     typed.clear();
     for (size_t i = 0; i < currentSentence.size();) {
-        const size_t length = CodePointLength(currentSentence, i);
+        const size_t length = DialogueTyping::CodePointLength(currentSentence, i);
         typed.append(currentSentence, i, length);
         i += length;
         sentenceTxt->SetText(typed);
-        // A character outside the basic plane is two UTF-16 units: it shows whole after the first
-        // and the typing takes its second unit's step too.
-        for (int unit = 0; unit < (length == 4 ? 2 : 1); ++unit) co_await letter;
+        for (int unit = 0; unit < DialogueTyping::Utf16Units(length); ++unit) co_await letter;
     }
     m_isTyping = false;
     routine.reset();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/storage/SaveStore.h"
@@ -61,7 +64,7 @@ TEST(GamePlayManagerTest, ClockCountsTwelveHundredAndOneTicksTurnsRedAt14_950667
     EXPECT_FLOAT_EQ(recorder.ticks[1], 60.0f);
     EXPECT_GT(recorder.ticks.back(), 0.0f);  // never raised with 0 or less
     EXPECT_LT(recorder.ticks.back(), 0.005f);
-    EXPECT_EQ(GamePlayTimer::FormatSeconds(recorder.ticks.back(), '.'), "00.00");
+    EXPECT_EQ(GamePlayTimer::FormatSeconds(recorder.ticks.back(), "."), "00.00");
     float firstBelow15 = 0;
     for (float t : recorder.ticks)
         if (t < 15.0f) {
@@ -193,15 +196,41 @@ TEST(GamePlayManagerTest, AFrozenGameTimeHoldsTheClock) {
 TEST(GamePlayTimerTest, FormatsHundredthsWithTwoDigitsBeforeTheSeparator) {
     struct Case {
         float seconds;
-        char separator;
+        const char* separator;
         const char* text;
     };
     const Case cases[] = {
-        {60.0f, '.', "60.00"}, {60.0f, ',', "60,00"}, {5.5f, '.', "05.50"},    {14.950667f, '.', "14.95"},
-        {0.004f, '.', "00.00"}, {0.125f, ',', "00,13"}, {123.456f, '.', "123.46"}, {9.999f, '.', "10.00"},
+        {60.0f, ".", "60.00"},   {60.0f, ",", "60,00"},   {5.5f, ".", "05.50"},       {14.950667f, ".", "14.95"},
+        {0.004f, ".", "00.00"},  {0.125f, ",", "00,13"},  {123.456f, ".", "123.46"},  {9.999f, ".", "10.00"},
+        // The Arabic decimal separator (ps_AF) takes two bytes and is kept whole.
+        {59.3f, "\u066B", "59\u066B30"}, {0.5f, "\u066B", "00\u066B50"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GamePlayTimer::FormatSeconds(c.seconds, c.separator), c.text) << c.seconds;
+}
+
+// The culture is read once, when the clock display starts: a locale changed during the game does
+// not reach the clock. ps_AF's separator, U+066B, takes two bytes.
+TEST(GamePlayTimerTest, TheClockKeepsTheSeparatorOfTheCultureItStartedWith) {
+    const char* old = std::getenv("LC_ALL");
+    std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("LC_ALL", "ps_AF.UTF-8", 1);
+    const std::string separator = engine::Application::DecimalSeparator();
+    std::string shown;
+    {
+        Rig rig("gameplay-timer-culture");
+        GameScene scene(rig);
+        rig.Frames(1);
+        setenv("LC_ALL", "C", 1);
+        GamePlayManager::OnUpdateCurrentGamePlayTime->Invoke(59.3f);
+        shown = scene.timer->timerTxt->GetText();
+    }
+    if (saved)
+        setenv("LC_ALL", saved->c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    if (separator != "\u066B") GTEST_SKIP() << "no ps_AF locale installed";
+    EXPECT_EQ(shown, "59\u066B30");
 }
 
 TEST(GamePlayTimerTest, ASecondWordRestartsThePopAtFullSizeAndRedStartsBelowFifteen) {

@@ -107,6 +107,47 @@ TEST_F(GuardKindsTest, TheLoversTouchPlaysDateEveryTimeButShowsLoveOnce) {
     }
 }
 
+// Two kinds that love each other meet through several contacts at once (each one's sense with the
+// other's body and sense, and each body with the other's sense), all reported to both sides: the
+// meeting still plays "DATE" once per lover, whether they are put together or come closer step by
+// step, and a new meeting plays it again.
+TEST_F(GuardKindsTest, TwoLoversMeetingPlayDateOncePerLover) {
+    const std::pair<Kind, Kind> couples[] = {
+        {Kind::Girl, Kind::Soldier}, {Kind::BlackDog, Kind::WhiteDog}, {Kind::Soldier, Kind::BlackDog}, {Kind::Girl, Kind::WhiteDog}};
+    for (bool withPlayer : {false, true})
+    for (bool stepwise : {false, true})
+    for (const auto& [a, b] : couples) {
+        const std::string label = std::string(KindName(a)) + " and " + KindName(b) + (withPlayer ? ", player" : "") +
+                                  (stepwise ? ", step by step" : ", at once");
+        std::vector<nlohmann::json> objects = {Place(a, "A", 0, {{"lover", "B"}}), Place(b, "B", 8, {{"lover", "A"}})};
+        if (withPlayer) objects.push_back(chars_test::PlayerAt(-20));
+        Open(objects);
+        Frames(2);
+        ClearSounds();
+        if (stepwise) {
+            // Half a walking step per frame, so the contacts begin in different physics steps.
+            for (float x = 3.0f; x > 0.6f; x -= 0.02f) {
+                T("B").SetPosition({x, 0, 0});
+                Frames(1);
+            }
+        } else {
+            T("B").SetPosition({0.6f, 0, 0});
+        }
+        Frames(3);
+        EXPECT_EQ(StateOf("A"), "love") << label;
+        EXPECT_EQ(StateOf("B"), "love") << label;
+        EXPECT_EQ(Count("DATE"), 2) << label;
+        Frames(30);
+        EXPECT_EQ(Count("DATE"), 2) << label << ": the meeting goes on";
+
+        T("B").SetPosition({6, 0, 0});
+        Frames(3);
+        T("B").SetPosition({0.6f, 0, 0});
+        Frames(3);
+        EXPECT_EQ(Count("DATE"), 4) << label << ": a new meeting";
+    }
+}
+
 TEST_F(GuardKindsTest, AKindWithoutALoverNeverFallsInLove) {
     for (Kind kind : {Kind::Girl, Kind::Soldier, Kind::BlackDog, Kind::WhiteDog}) {
         Open({Place(kind, "Kind", 0), Someone("Passer", 0.5f)});

@@ -59,6 +59,41 @@ TEST_F(GuardPrefabsTest, TheDogRigPlaysEveryStateTheDogsAskFor) {
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
 }
 
+// Every character's animator provides the states the character code cross-fades to, the dogs'
+// too: a cross-fade to any of them logs nothing, and the action states end in idle or walk.
+TEST_F(GuardPrefabsTest, TheDogAnimatorKeepsTheWholeAnimatorContract) {
+    for (Kind kind : {Kind::BlackDog, Kind::WhiteDog}) {
+        Open({Place(kind, "Dog", 0)});
+        Frames(1);
+        auto& animator = Get<engine::Animator>("Dog/Visual");
+        auto& animation = Get<CharacterAnimation>("Dog");
+        struct Fade {
+            void (CharacterAnimation::*op)();
+            const char* state;
+            bool attacking;
+            bool holds;
+        };
+        const Fade fades[] = {
+            {&CharacterAnimation::NormalAttack, "Hit", true, false},   {&CharacterAnimation::BaseballBatAttack, "Melee", true, false},
+            {&CharacterAnimation::GunAttack, "Shoot", true, false},    {&CharacterAnimation::KissAnim, "Kiss", false, false},
+            {&CharacterAnimation::HitDmgAnim, "HitDmg", false, false}, {&CharacterAnimation::ShyAnim, "Shy", false, false},
+            {&CharacterAnimation::InLoveAnim, "InLove", false, true},  {&CharacterAnimation::SitdownAnim, "Sitdown", false, true},
+            {&CharacterAnimation::CrossFadeIdle, "Idle", false, true}, {&CharacterAnimation::DieAnim, "Die", false, true},
+        };
+        engine::LogCapture log;
+        for (const Fade& f : fades) {
+            const std::string label = std::string(KindName(kind)) + " " + f.state;
+            (animation.*f.op)();
+            Frames(1);
+            EXPECT_EQ(animator.CurrentStateName(), f.state) << label;
+            EXPECT_EQ(Get<CharacterAttack>("Dog").attackAnimPlaying, f.attacking) << label;
+            Seconds(1.5);
+            EXPECT_EQ(animator.CurrentStateName(), f.holds ? f.state : "Idle") << label;
+        }
+        for (const engine::LogLine& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+}
+
 TEST_F(GuardPrefabsTest, TheGuardPostBlocksTheWayUntilItsKeeperLetsGo) {
     Open({chars_test::PlayerAt(-3), Post("Gate", 0)});
     Frames(1);
