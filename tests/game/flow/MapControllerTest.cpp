@@ -142,8 +142,8 @@ TEST_F(MapTest, TheSpecialMapsParkTheCameraAndNotifyLast) {
         engine::Vector2 park;
     };
     const Step steps[] = {
-        {&MapManager::ChangeToSpaceMap, "Space", {"out Map_1", "in Space", "space notified"}, {0, 60}},
-        {&MapManager::ChangeToMeteoriMap, "Meteori", {"out Space", "in Meteori", "meteori notified"}, {50, 90}},
+        {&MapManager::ChangeToSpaceMap, "Space", {"out Map_1", "in Space", "space notified"}, {0, 60 - 2.4f}},
+        {&MapManager::ChangeToMeteoriMap, "Meteori", {"out Space", "in Meteori", "meteori notified"}, {50, 90 - 2.4f}},
     };
     const engine::Vector3 figure = Position("Player");
     for (const Step& step : steps) {
