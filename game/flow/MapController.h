@@ -21,6 +21,13 @@ public:
     // For code that listens in addition to the authored calls.
     engine::SceneEvent& InMapEvent() { return inMapEvent; }
     engine::SceneEvent& OutMapEvent() { return outMapEvent; }
+    // Whether the trigger area reaches within `margin` of world x (the area's horizontal span,
+    // taken once on the first frame: maps stand still). Without an area: false.
+    bool AreaReaches(float x, float margin) const;
+    bool HasArea() const { return hasSpan_; }
+
+protected:
+    void Start() override;
 
 private:
     friend void game::RegisterFlowTypes(engine::TypeRegistry& registry);
@@ -30,5 +37,7 @@ private:
     MapName mapName = MapName::Map_1;
     engine::SceneEvent inMapEvent;
     engine::SceneEvent outMapEvent;
-    engine::Ref<engine::Collider2D> coll2D;  // read only by authoring tools
+    engine::Ref<engine::Collider2D> coll2D;  // the trigger area
+    bool hasSpan_ = false;
+    float spanMin_ = 0, spanMax_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "game/flow/PlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -44,6 +47,33 @@ void PlayerController::Awake() {
 void PlayerController::Start() {
     engine::Physics2D::IgnoreLayerCollision(6, 6);
     engine::Physics2D::IgnoreLayerCollision(6, 8);
+    for (const auto& c : GetGameObject().Components()) {
+        auto* body = dynamic_cast<const engine::Collider2D*>(c.get());
+        if (!body || body->IsTrigger()) continue;
+        for (const engine::ColliderPiece& piece : body->Pieces()) {
+            if (piece.circle) bodyHalfWidth_ = std::max(bodyHalfWidth_, std::abs(piece.center.x) + piece.radius);
+            for (engine::Vector2 point : piece.points) bodyHalfWidth_ = std::max(bodyHalfWidth_, std::abs(point.x));
+        }
+    }
+}
+
+// Map areas tile the world, so a figure that crosses into the next area and turns back never
+// begins a new contact with the one it returns to (it never stopped touching it). Once the current
+// area no longer touches the body, the area that holds the figure becomes current.
+void PlayerController::FollowMapArea() {
+    constexpr float kSlack = 0.02f;  // contacts count touching shapes
+    MapController* map = currentMap.Get();
+    if (!map || !map->HasArea()) return;
+    const engine::Vector3 p = GetTransform().Position();
+    if (map->AreaReaches(p.x, bodyHalfWidth_ + kSlack)) return;
+    const int mask = 1 << map->GetGameObject().Layer();
+    for (engine::Collider2D* area : engine::Physics2D::OverlapCircleAll({p.x, p.y}, 0.01f, mask)) {
+        auto* other = area->GetGameObject().GetComponent<MapController>();
+        if (other && other != map) {
+            ChangeMapTo(other);
+            return;
+        }
+    }
 }
 
 bool PlayerController::CanAct() const {
@@ -52,6 +82,7 @@ bool PlayerController::CanAct() const {
 }
 
 void PlayerController::Update() {
+    FollowMapArea();
     GamePlayManager* manager = GamePlayManager::Instance.Get();
     if (!manager || manager->GamePlayState() != GamePlayState::InGamePlay) return;
     CharacterHuman_Player* body = characterHuman_Player.Get();

@@ -54,6 +54,7 @@ protected:
 private:
     friend void game::RegisterCharacterTypes(engine::TypeRegistry& registry);
     bool CanAct() const;
+    void FollowMapArea();
     void UseWeapon(WeaponType weaponType);
 
     engine::Ref<CharacterMovementBase> characterMovementBase;
@@ -64,4 +65,5 @@ private:
     engine::Ref<engine::Joystick> joystick;
     engine::Ref<MapController> currentMap;
     engine::Ref<NuclearBomb> nuclearBomb;  // dropped by Radar
+    float bodyHalfWidth_ = 0;              // of the figure's solid body, taken on the first frame
 };

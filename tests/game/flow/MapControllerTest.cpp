@@ -88,9 +88,11 @@ TEST_F(MapTest, TheStartMapIsShownAndBoundsTheCamera) {
     EXPECT_EQ(Current(), &Get<MapController>("Map_1"));
     EXPECT_TRUE(Shown("Map_1"));
     EXPECT_FALSE(Shown("Map_2"));
-    // The player stands near the right edge of Map_1: the view stops at that edge.
-    EXPECT_NEAR(CameraAt().x + HalfWidth(), 18.0f, 0.01f);
-    EXPECT_NEAR(CameraAt().y, 3.665f, 0.01f);
+    // The player stands near the right edge of Map_1: the view stops one unit past that edge, so a
+    // figure that touches the next area is still wholly in view.
+    EXPECT_NEAR(CameraAt().x + HalfWidth(), 19.0f, 0.01f);
+    // The ground line sits 3.735 units above the view's bottom, clear of the controls below it.
+    EXPECT_NEAR(CameraAt().y - 5.0f, 3.665f - 7.4f, 0.01f);
 }
 
 TEST_F(MapTest, WalkingIntoAnotherMapMakesItCurrentAndConfinesTheCamera) {
@@ -104,15 +106,30 @@ TEST_F(MapTest, WalkingIntoAnotherMapMakesItCurrentAndConfinesTheCamera) {
     EXPECT_EQ(log, (std::vector<std::string>{"out Map_1", "in Map_2"}));
     EXPECT_FALSE(Shown("Map_1"));
     EXPECT_TRUE(Shown("Map_2"));
-    EXPECT_NEAR(CameraAt().x - HalfWidth(), 18.0f, 0.01f) << "held at Map_2's left edge";
+    EXPECT_NEAR(CameraAt().x - HalfWidth(), 17.0f, 0.01f) << "held one unit before Map_2's area";
 
-    // Back the other way: the gap between the trigger areas lets Map_1's begin anew.
     log.clear();
     Hold(engine::Key::LeftArrow, 1.5);
     Seconds(2);
     EXPECT_EQ(Current(), &Get<MapController>("Map_1"));
     EXPECT_EQ(log, (std::vector<std::string>{"out Map_2", "in Map_1"}));
-    EXPECT_NEAR(CameraAt().x + HalfWidth(), 18.0f, 0.01f);
+    EXPECT_NEAR(CameraAt().x + HalfWidth(), 19.0f, 0.01f);
+}
+
+TEST_F(MapTest, AFigureThatTurnsBackOverTheBoundaryReturnsToTheMapItLeft) {
+    // The areas touch at x 18: the figure (0.7 wide, from 16) touches Map_2 after 1.65 units.
+    SetPlayState(GamePlayState::InGamePlay);
+    Seconds(0.5);
+    log.clear();
+    Hold(engine::Key::RightArrow, 0.47);
+    ASSERT_EQ(Current(), &Get<MapController>("Map_2"));
+    ASSERT_LT(Position("Player").x, 18.0f) << "its feet are still in Map_1";
+    Hold(engine::Key::LeftArrow, 0.5);
+    Seconds(0.5);
+    EXPECT_EQ(Current(), &Get<MapController>("Map_1"));
+    EXPECT_EQ(log, (std::vector<std::string>{"out Map_1", "in Map_2", "out Map_2", "in Map_1"}));
+    EXPECT_TRUE(Shown("Map_1"));
+    EXPECT_FALSE(Shown("Map_2"));
 }
 
 TEST_F(MapTest, TheSpecialMapsParkTheCameraAndNotifyLast) {
@@ -125,8 +142,8 @@ TEST_F(MapTest, TheSpecialMapsParkTheCameraAndNotifyLast) {
         engine::Vector2 park;
     };
     const Step steps[] = {
-        {&MapManager::ChangeToSpaceMap, "Space", {"out Map_1", "in Space", "space notified"}, {0, 60}},
-        {&MapManager::ChangeToMeteoriMap, "Meteori", {"out Space", "in Meteori", "meteori notified"}, {50, 90}},
+        {&MapManager::ChangeToSpaceMap, "Space", {"out Map_1", "in Space", "space notified"}, {0, 60 - 2.4f}},
+        {&MapManager::ChangeToMeteoriMap, "Meteori", {"out Space", "in Meteori", "meteori notified"}, {50, 90 - 2.4f}},
     };
     const engine::Vector3 figure = Position("Player");
     for (const Step& step : steps) {
