@@ -184,7 +184,6 @@ void Engine::FlushDestroyed() {
                 if (!life->object) continue;
                 c->GetGameObject().TakeComponent(*c).reset();
             }
-            lifecycle_->MarkHierarchyChanged();
         }
     }
 }

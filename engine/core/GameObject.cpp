@@ -40,7 +40,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
         s.roots_.push_back(std::move(obj));
         ref.activeInHierarchy_ = true;
     }
-    engine.Calls().MarkHierarchyChanged();
+    engine.Calls().TreeArrived(ref);
     return ref;
 }
 
@@ -59,7 +59,7 @@ GameObject& GameObject::CreateDeferred(std::string name, Transform* parent, Scen
         ref.activeInHierarchy_ = true;
         scene->roots_.push_back(std::move(obj));
     }
-    if (Engine::HasCurrent()) Engine::Current().Calls().MarkHierarchyChanged();
+    if (Engine::HasCurrent()) Engine::Current().Calls().TreeArrived(ref);
     return ref;
 }
 
@@ -98,8 +98,8 @@ void GameObject::RefreshActiveInHierarchy(bool sendCalls) {
         for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
     }
     if (!sendCalls || !Engine::HasCurrent()) return;
+    // The ordered list holds inactive objects too: it does not change.
     auto& calls = Engine::Current().Calls();
-    calls.MarkHierarchyChanged();
     if (now)
         calls.ActivateTree(*this);
     else
@@ -121,7 +121,7 @@ Component& GameObject::AddComponentDeferred(std::unique_ptr<Component> component
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
-    if (Engine::HasCurrent()) Engine::Current().Calls().MarkHierarchyChanged();
+    if (Engine::HasCurrent()) Engine::Current().Calls().ComponentAttached(ref);
     return ref;
 }
 
@@ -152,6 +152,7 @@ std::unique_ptr<Component> GameObject::TakeComponent(Component& component) {
 }
 
 void GameObject::Reparent(GameObject* newParent, Scene* newScene) {
+    if (Engine::HasCurrent()) Engine::Current().Calls().TreeLeaving(*this);
     std::unique_ptr<GameObject> self = TakeFromOwner();
     parent_ = newParent;
     if (newParent) {
@@ -161,7 +162,7 @@ void GameObject::Reparent(GameObject* newParent, Scene* newScene) {
         SetSceneRecursive(newScene);
         newScene->roots_.push_back(std::move(self));
     }
-    if (Engine::HasCurrent()) Engine::Current().Calls().MarkHierarchyChanged();
+    if (Engine::HasCurrent()) Engine::Current().Calls().TreeArrived(*this);
     RefreshActiveInHierarchy(true);
 }
 

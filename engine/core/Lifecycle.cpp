@@ -1,5 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,89 @@ static void CollectBehaviours(GameObject& g, std::vector<Behaviour*>& out) {
     for (auto& c : g.Components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
     for (auto& child : g.Children()) CollectBehaviours(*child, out);
+}
+
+static Behaviour* FirstIn(GameObject& g) {
+    for (auto& c : g.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) return b;
+    for (auto& child : g.Children())
+        if (Behaviour* b = FirstIn(*child)) return b;
+    return nullptr;
+}
+
+bool Lifecycle::Listed(const GameObject& g) const {
+    // Objects of a scene still being read join the list when their scene becomes active.
+    const SceneManager& scenes = engine_.Scenes();
+    return g.GetScene() == &scenes.SurvivingScene() || g.GetScene() == &scenes.ActiveScene();
+}
+
+Behaviour* Lifecycle::FirstAfter(GameObject& g, bool inChildren) const {
+    if (inChildren)
+        for (auto& child : g.Children())
+            if (Behaviour* b = FirstIn(*child)) return b;
+    const GameObject* at = &g;
+    for (;;) {
+        const GameObject* parent = at->ParentObject();
+        const auto& siblings = parent ? parent->Children() : at->GetScene()->RootObjects();
+        bool after = false;
+        for (auto& sibling : siblings) {
+            if (after)
+                if (Behaviour* b = FirstIn(*sibling)) return b;
+            after = after || sibling.get() == at;
+        }
+        if (!parent) break;
+        at = parent;
+    }
+    // The surviving scene comes before the active one.
+    const SceneManager& scenes = engine_.Scenes();
+    if (at->GetScene() == &scenes.SurvivingScene() && &scenes.ActiveScene() != &scenes.SurvivingScene())
+        for (auto& root : scenes.ActiveScene().RootObjects())
+            if (Behaviour* b = FirstIn(*root)) return b;
+    return nullptr;
+}
+
+void Lifecycle::InsertBefore(Behaviour* next, const std::vector<Behaviour*>& list) {
+    if (list.empty()) return;
+    auto at = next ? std::find(ordered_.begin(), ordered_.end(), next) : ordered_.end();
+    if (next && at == ordered_.end()) {
+        MarkHierarchyChanged();  // not where it should be: start over
+        return;
+    }
+    ordered_.insert(at, list.begin(), list.end());
+}
+
+void Lifecycle::Remove(const std::vector<Behaviour*>& list) {
+    if (list.empty() || !Kept()) return;
+    auto first = std::find(ordered_.begin(), ordered_.end(), list.front());
+    if (static_cast<std::size_t>(ordered_.end() - first) < list.size() ||
+        !std::equal(list.begin(), list.end(), first)) {
+        MarkHierarchyChanged();
+        return;
+    }
+    ordered_.erase(first, first + static_cast<std::ptrdiff_t>(list.size()));
+}
+
+void Lifecycle::TreeArrived(GameObject& root) {
+    if (!Kept() || !Listed(root)) return;
+    moved_.clear();
+    CollectBehaviours(root, moved_);
+    if (!moved_.empty()) InsertBefore(FirstAfter(root, false), moved_);
+}
+
+void Lifecycle::TreeLeaving(GameObject& root) {
+    if (!Kept() || !Listed(root)) return;
+    moved_.clear();
+    CollectBehaviours(root, moved_);
+    Remove(moved_);
+}
+
+void Lifecycle::ComponentAttached(Component& component) {
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    GameObject& g = component.GetGameObject();
+    if (!b || !Kept() || !Listed(g)) return;
+    // The newest component of its object: after the object's others, before its children.
+    moved_.assign(1, b);
+    InsertBefore(FirstAfter(g, true), moved_);
 }
 
 const std::vector<Behaviour*>& Lifecycle::Ordered() {
@@ -77,7 +162,7 @@ void Lifecycle::DeactivateTree(GameObject& root) {
 }
 
 void Lifecycle::ComponentAdded(Component& component) {
-    MarkHierarchyChanged();
+    ComponentAttached(component);
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     GameObject& g = b->GetGameObject();
@@ -103,7 +188,15 @@ void Lifecycle::TeardownTree(GameObject& root) {
     }
     for (Behaviour* b : list)
         if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
-    MarkHierarchyChanged();
+    // Taken out as the list was before the calls; a call that changed the subtree starts it over.
+    if (Listed(root)) {
+        std::vector<Behaviour*> now;
+        CollectBehaviours(root, now);
+        if (now == list)
+            Remove(list);
+        else
+            MarkHierarchyChanged();
+    }
 }
 
 void Lifecycle::TeardownComponent(Component& component) {
@@ -111,8 +204,11 @@ void Lifecycle::TeardownComponent(Component& component) {
         engine_.Routines().StopAllOf(*b);
         Disable(*b);
         if (b->awoken_) Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (Listed(b->GetGameObject())) {
+            moved_.assign(1, b);
+            Remove(moved_);
+        }
     }
-    MarkHierarchyChanged();
 }
 
 void Lifecycle::RunFirstFrameCalls() {

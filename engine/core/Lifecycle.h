@@ -33,11 +33,28 @@ public:
     void BroadcastQuit();
     static void SendTriggerEnter(Behaviour& behaviour, Collider2D& other);
 
-    // Any change of hierarchy or components; the ordered list is rebuilt on next use.
+    // The ordered list of behaviours (every object, active or not) is kept as the hierarchy
+    // changes: an added component or a subtree that arrives is put in its place, one that leaves
+    // is taken out, so a change costs no walk of the whole hierarchy.
+    // A subtree just put in the hierarchy (created, moved to another parent or place).
+    void TreeArrived(GameObject& root);
+    // A subtree about to leave its place (moved); a destroyed one leaves with TeardownTree.
+    void TreeLeaving(GameObject& root);
+    // A component attached to an object whose creation calls wait (a tree being built).
+    void ComponentAttached(Component& component);
+    // A change the list is not kept through (a scene switch): rebuilt on next use.
     void MarkHierarchyChanged() { ++version_; }
 
 private:
     const std::vector<Behaviour*>& Ordered();
+    bool Kept() const { return builtVersion_ == version_; }
+    // The behaviour that comes first after `g` in call order: in its children when asked, then in
+    // the objects after it; null when none does.
+    Behaviour* FirstAfter(GameObject& g, bool inChildren) const;
+    // Puts `list` (in call order, all of one subtree or one object) before `next` (null: at the end).
+    void InsertBefore(Behaviour* next, const std::vector<Behaviour*>& list);
+    void Remove(const std::vector<Behaviour*>& list);
+    bool Listed(const GameObject& g) const;
     void Enable(Behaviour& b);
     void Disable(Behaviour& b);
     void Awaken(Behaviour& b);
@@ -45,6 +62,7 @@ private:
     std::uint64_t version_ = 1, builtVersion_ = 0;
     std::vector<Behaviour*> ordered_;
     std::vector<Behaviour*> snapshot_;
+    std::vector<Behaviour*> moved_;  // a moving subtree's behaviours, room kept
 };
 
 }  // namespace engine

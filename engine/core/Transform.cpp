@@ -110,11 +110,12 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = self.ParentObject() ? self.ParentObject()->children_ : self.GetScene()->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &self; });
     if (it == list.end()) return;
+    Engine::Current().Calls().TreeLeaving(self);
     auto owned = std::move(*it);
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(owned));
-    Engine::Current().Calls().MarkHierarchyChanged();
+    Engine::Current().Calls().TreeArrived(self);
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RendererChoice.h"
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {
@@ -52,21 +53,53 @@ int DriverIndex(const std::string& name) {
 
 }  // namespace
 
+// The software renderer for a window, presenting the window surface itself: SDL would otherwise
+// present it through a texture of a GL renderer of its own, which on a software GL costs more than
+// the drawing. SDL_FRAMEBUFFER_ACCELERATION set in the environment still decides.
+static SDL_Renderer* SoftwareForWindow(SDL_Window* window) {
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 bool Renderer::BuildForWindow(SDL_Window* window) {
     const std::string& wanted = engine_.Config().renderer;
+    std::string why;
     if (!wanted.empty()) {
         int index = DriverIndex(wanted);
-        if (index >= 0) renderer_ = SDL_CreateRenderer(window, index, 0);
+        if (index >= 0)
+            renderer_ = wanted == "software" ? SoftwareForWindow(window) : SDL_CreateRenderer(window, index, 0);
+        if (renderer_) why = "asked for";
         if (!renderer_)
             Debug::LogError("no " + wanted + " renderer for the window, taking the best available: " +
                             (index < 0 ? std::string("not built into SDL") : std::string(SDL_GetError())));
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // The best the machine offers: the accelerated one, unless its GL draws on the processor.
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        SDL_RendererInfo info{};
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && WantsGl(info.name)) {
+            const std::string gl = CurrentGlRenderer();
+            if (IsSoftwareGl(gl)) {
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+                why = "OpenGL here is " + gl + ", which draws on the processor: software, presenting the window surface";
+            } else {
+                why = "OpenGL on " + (gl.empty() ? std::string("an unnamed GL") : gl);
+            }
+        } else if (renderer_) {
+            why = "the best available";
+        } else {
+            why = std::string("no accelerated renderer: ") + SDL_GetError();
+        }
+    }
+    if (!renderer_) renderer_ = SoftwareForWindow(window);
     if (!renderer_) {
         Debug::LogError(std::string("no renderer for the window, drawing offscreen: ") + SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info{};
+    const std::string name = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+    Debug::Log("renderer for the window: " + name + " (" + why + ")");
     window_ = window;
     return true;
 }

@@ -28,9 +28,9 @@ void ScaledCopies::Drop(std::size_t index) {
 }
 
 SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* native, const std::shared_ptr<Texture2D>& source,
-                                const SDL_Rect& src, int width, int height, bool& opaque) {
+                                const SDL_Rect& src, int width, int height, SDL_Color tint, bool& opaque) {
     if (!source || width <= 0 || height <= 0 || width > kWidestCopy) return nullptr;
-    const Key key{source.get(), source->Version(), src, width, height};
+    const Key key{source.get(), source->Version(), src, width, height, tint};
     for (std::size_t i = 0; i < copies_.size(); ++i) {
         Copy& copy = copies_[i];
         if (!(copy.key == key)) continue;
@@ -84,9 +84,9 @@ SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, con
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    // The stretch alone, its alpha kept: blending and tinting happen when the copy is drawn.
-    SDL_SetTextureColorMod(native, 255, 255, 255);
-    SDL_SetTextureAlphaMod(native, 255);
+    // The stretch tinted, its alpha kept (times the tint's): blending happens when it is drawn.
+    SDL_SetTextureColorMod(native, key.tint.r, key.tint.g, key.tint.b);
+    SDL_SetTextureAlphaMod(native, key.tint.a);
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     const SDL_Rect whole{0, 0, key.width, key.height};
     const bool drawn = SDL_RenderCopy(renderer, native, &key.src, &whole) == 0;

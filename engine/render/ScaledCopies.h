@@ -4,7 +4,9 @@
 // while a picture kept at its drawn size is copied pixel for pixel, without blending when opaque.
 // A stretch is kept from the second pass in a row that draws it at the same size, so a picture
 // whose size changes every frame (a pulse, a zoom) is drawn scaled as before and costs no copy.
-// The copy is made by the renderer itself, so it shows the very pixels a scaled copy would.
+// The copy is made by the renderer itself, so it shows the very pixels a scaled copy would. The
+// tint is baked into it (colour and alpha): a tinted software blit costs per pixel several times a
+// plain copy, so a kept copy is drawn untinted.
 #include <SDL.h>
 
 #include <array>
@@ -26,10 +28,11 @@ public:
 
     // Starts a drawing pass; copies no pass has used for a while are dropped.
     void BeginPass();
-    // The part `src` of the source's texture `native` stretched to width x height, or null when
-    // there is none yet (draw it scaled). `opaque` tells whether every pixel of it is opaque.
+    // The part `src` of the source's texture `native` stretched to width x height and tinted, or
+    // null when there is none yet (draw it scaled). `opaque` tells whether every pixel of it is
+    // opaque once tinted.
     SDL_Texture* Find(SDL_Renderer* renderer, SDL_Texture* native, const std::shared_ptr<Texture2D>& source,
-                      const SDL_Rect& src, int width, int height, bool& opaque);
+                      const SDL_Rect& src, int width, int height, SDL_Color tint, bool& opaque);
     // Destroys every copy; call while their renderer is still there.
     void Clear();
     std::size_t Count() const { return copies_.size(); }
@@ -40,9 +43,11 @@ private:
         std::uint64_t version;
         SDL_Rect src;
         int width, height;
+        SDL_Color tint;
         bool operator==(const Key& o) const {
             return source == o.source && version == o.version && SDL_RectEquals(&src, &o.src) &&
-                   width == o.width && height == o.height;
+                   width == o.width && height == o.height && tint.r == o.tint.r && tint.g == o.tint.g &&
+                   tint.b == o.tint.b && tint.a == o.tint.a;
         }
     };
     struct Copy {

@@ -23,25 +23,44 @@ bool SpriteBatch::TryCopy(SDL_Texture* texture, const Vector2 (&p)[4], const Vec
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     float sx = uv[0].x * tw, sy = uv[2].y * th, sw = (uv[2].x - uv[0].x) * tw, sh = (uv[0].y - uv[2].y) * th;
-    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
-                 static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
-    // A copy reads whole texels only; a scrolled texture cut between texels keeps the triangles.
-    constexpr float tolerance = 1e-3f;
-    if (std::fabs(static_cast<float>(src.x) - sx) > tolerance ||
-        std::fabs(static_cast<float>(src.y) - sy) > tolerance ||
-        std::fabs(static_cast<float>(src.w) - sw) > tolerance ||
-        std::fabs(static_cast<float>(src.h) - sh) > tolerance)
-        return false;
-    Flush();
     SDL_FRect dst{p[0].x, p[2].y, p[2].x - p[0].x, p[0].y - p[2].y};
-    if (source && CopyKeptStretch(texture, src, dst, color, *source)) return true;
+    // A copy reads whole texels only. A part cut between texels (the last cell of a tiled picture,
+    // a scrolled one) is copied as the whole texels around it, placed so that the part lands where
+    // it belongs and clipped to it: the triangle path costs several times a copy per pixel.
+    constexpr float tolerance = 1e-3f;
+    const float x0 = std::floor(sx + tolerance), y0 = std::floor(sy + tolerance);
+    const float x1 = std::ceil(sx + sw - tolerance), y1 = std::ceil(sy + sh - tolerance);
+    const bool whole = std::fabs(x0 - sx) <= tolerance && std::fabs(y0 - sy) <= tolerance &&
+                       std::fabs(x1 - (sx + sw)) <= tolerance && std::fabs(y1 - (sy + sh)) <= tolerance;
+    SDL_Rect src{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_Rect clip{0, 0, 0, 0};
+    if (!whole) {
+        if (SDL_RenderIsClipEnabled(renderer_)) return false;  // one clip at a time
+        clip = {static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                static_cast<int>(std::lround(dst.x + dst.w)) - static_cast<int>(std::lround(dst.x)),
+                static_cast<int>(std::lround(dst.y + dst.h)) - static_cast<int>(std::lround(dst.y))};
+        if (clip.w <= 0 || clip.h <= 0) return true;  // covers no pixel
+        const float perTexelX = dst.w / sw, perTexelY = dst.h / sh;
+        dst = {dst.x - (sx - x0) * perTexelX, dst.y - (sy - y0) * perTexelY, (x1 - x0) * perTexelX,
+               (y1 - y0) * perTexelY};
+    }
+    Flush();
+    if (!whole) SDL_RenderSetClipRect(renderer_, &clip);
+    CopyRect(texture, src, dst, color, source);
+    if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+}
+
+void SpriteBatch::CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                           const std::shared_ptr<Texture2D>* source) {
+    if (source && CopyKeptStretch(texture, src, dst, color, *source)) return;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     ++drawCalls_;
-    return true;
 }
 
 bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
@@ -53,13 +72,12 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(texture, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
     bool opaque = false;
-    SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, opaque);
+    SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, color, opaque);
     if (!kept) return false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    SDL_SetTextureBlendMode(kept, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : blend);
-    SDL_SetTextureColorMod(kept, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(kept, color.a);
+    // The tint is in the copy's pixels: a plain copy, or a blend without modulation.
+    SDL_SetTextureBlendMode(kept, opaque ? SDL_BLENDMODE_NONE : blend);
     const SDL_FRect at{dst.x, dst.y, static_cast<float>(width), static_cast<float>(height)};
     SDL_RenderCopyF(renderer_, kept, nullptr, &at);
     ++drawCalls_;

@@ -1,7 +1,8 @@
 #pragma once
 // Collects textured quads and hands runs that share a texture to SDL_RenderGeometry in one call.
 // Its buffers are kept between frames, so drawing allocates nothing once they have grown. On the
-// software renderer an upright quad showing whole texels goes out as a rectangle copy instead:
+// software renderer an upright quad goes out as a rectangle copy instead (clipped when it shows
+// part of a texel):
 // the rasteriser's triangle path is several times slower than its scaled blit, and a picture drawn
 // at one size pass after pass is stretched once (ScaledCopies) and copied pixel for pixel.
 #include <SDL.h>
@@ -34,6 +35,8 @@ public:
 private:
     bool TryCopy(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
                  const std::shared_ptr<Texture2D>* source);
+    void CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                  const std::shared_ptr<Texture2D>* source);
     // Draws the kept stretch of src at dst, if there is one.
     bool CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                          const std::shared_ptr<Texture2D>& source);

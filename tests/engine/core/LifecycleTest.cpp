@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +56,58 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Take(), (Calls{"S:Start", "S:Update", "N:Awake", "N:OnEnable", "S:LateUpdate"}));
     engine.RunFrame();
     EXPECT_EQ(Take(), (Calls{"N:Start", "S:Update", "N:Update", "S:LateUpdate", "N:LateUpdate"}));
+}
+
+// The ordered list is kept through each change rather than rebuilt: after every kind of change the
+// frame calls still go depth first, surviving scene first, components in their order.
+TEST_F(LifecycleTest, FrameCallsFollowTheHierarchyThroughEveryKindOfChange) {
+    auto make = [](const char* name, GameObject* parent = nullptr) -> GameObject& {
+        GameObject& g = GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);
+        g.AddComponent<CallRecorder>();
+        return g;
+    };
+    GameObject& a = make("A");
+    GameObject& a1 = make("A1", &a);
+    GameObject& b = make("B");
+    GameObject& c = make("C");
+    engine.RunFrame();
+    Take();
+    engine::Ref<GameObject> a2;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Calls updates;
+    };
+    const Step steps[] = {
+        {"a child made last", [&] { a2 = engine::Ref<GameObject>(make("A2", &a)); }, {"A", "A1", "A2", "B", "C"}},
+        {"moved under another parent", [&] { a1.GetTransform().SetParent(&c.GetTransform()); },
+         {"A", "A2", "B", "C", "A1"}},
+        {"moved first among the roots", [&] { c.GetTransform().SetSiblingIndex(0); }, {"C", "A1", "A", "A2", "B"}},
+        {"deactivated and activated again", [&] { a.SetActive(false); a.SetActive(true); },
+         {"C", "A1", "A", "A2", "B"}},
+        {"destroyed", [&] { engine::Object::Destroy(a2.Get()); }, {"C", "A1", "A", "B"}},
+        {"kept across scene loads", [&] { engine.Scenes().KeepAcrossSceneLoads(b); }, {"B", "C", "A1", "A"}},
+        {"a behaviour added to an object with children",
+         [&] {
+             GameObject& d = GameObject::Create("D");
+             make("D1", &d);
+             d.AddComponent<CallRecorder>();
+         },
+         {"B", "C", "A1", "A", "D", "D1"}},
+        {"a behaviour removed", [&] { engine::Object::Destroy(c.GetComponent<CallRecorder>()); },
+         {"B", "A1", "A", "D", "D1"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        engine.RunFrame();  // changes of this frame settle (destruction at its end)
+        Take();
+        engine.RunFrame();
+        Calls updates;
+        for (const std::string& call : Take())
+            if (call.size() > 7 && call.substr(call.size() - 7) == ":Update") updates.push_back(call.substr(0, call.size() - 7));
+        EXPECT_EQ(updates, step.updates);
+    }
 }
 
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationForItsCreationCalls) {

@@ -3,7 +3,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/Debug.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RendererChoice.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace rendertest;
@@ -35,6 +37,43 @@ TEST(RenderWindowTest, DrawsIntoTheWindowAndGrabsTheCurrentState) {
     EXPECT_EQ(PixelAt(frame, {-1, 0}), Rgb(0, 0, 0));
     r.SetOutputSize(10, 10);  // the window decides its size
     EXPECT_EQ(r.OutputSize().x, 160);
+}
+
+// The window's default renderer says which it took and why; here (no GL) the software one.
+TEST(RenderWindowTest, TheDefaultRendererIsLoggedWithTheReasonForIt) {
+    engine::LogCapture log;
+    engine::EngineConfig config;
+    config.headless = false;
+    engine::Engine e(std::move(config));
+    std::unique_ptr<engine::Window> window;
+    try {
+        window = std::make_unique<engine::Window>("render test", 160, 90);
+    } catch (const std::runtime_error& err) {
+        GTEST_SKIP() << err.what();
+    }
+    engine::Renderer& r = engine::Renderer::Current();
+    ASSERT_FALSE(r.Offscreen());
+    EXPECT_TRUE(log.Contains("renderer for the window: " + r.Name() + " ("));
+    if (r.Software()) {
+        EXPECT_TRUE(log.Contains("renderer for the window: software (no accelerated renderer") ||
+                    log.Contains("renderer for the window: software (OpenGL here is "));
+    }
+}
+
+TEST(RendererChoice, AGlThatDrawsOnTheProcessorIsToldByItsRendererString) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    const Case cases[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                          {"softpipe", true},
+                          {"Software Rasterizer", true},
+                          {"Mesa DRI swrast", true},
+                          {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                          {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+                          {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+                          {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(engine::IsSoftwareGl(c.glRenderer), c.software) << c.glRenderer;
 }
 
 }  // namespace

@@ -86,4 +86,46 @@ TEST(ScaledCopies, AChangedPictureOrASizeThatKeepsChangingIsNotKept) {
     EXPECT_LT(centre.b, 15);
 }
 
+// The last cell of a tiled picture shows part of it, cut between texels: it is copied clipped to
+// its place, showing that part, and nothing is drawn past the quad.
+TEST(ScaledCopies, ACellCutBetweenTexelsShowsItsPartAndStaysInItsPlace) {
+    for (const engine::FilterMode filter : {engine::FilterMode::Point, engine::FilterMode::Bilinear}) {
+        SCOPED_TRACE(filter == engine::FilterMode::Point ? "point" : "bilinear");
+        Engine e;
+        MakeStage({0, 0, 0, 1});
+        if (!Renderer::Current().Software()) GTEST_SKIP() << "rectangle copies are for the software renderer";
+        const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+        // Two columns, one unit each; drawn 2.6 x 0.7 units: the second cell shows 4.8 texels of 16
+        // (red only), and both cells 5.6 texels of 8 in height.
+        auto sprite = ColumnsSprite({red, green});
+        sprite->Texture()->filterMode = filter;
+        sprite->Texture()->Apply();
+        auto& r = AddSprite("Road", sprite, {0, 0});
+        r.drawMode = engine::SpriteDrawMode::Tiled;
+        r.SetDrawnSize({2.6f, 0.7f});
+        Renderer& renderer = Renderer::Current();
+        e.RunFrame();
+        for (int frame = 0; frame < 3; ++frame) {  // stretched in the frame, then kept when smooth
+            SCOPED_TRACE(frame);
+            const FramePixels f = renderer.GrabFrame();
+            struct Case {
+                Vector2 at;
+                FramePixels::Pixel want;
+            };
+            const Case cases[] = {{{-0.8f, 0}, Rgb(255, 0, 0)},  {{0.2f, 0}, Rgb(0, 255, 0)},
+                                  {{1.0f, 0}, Rgb(255, 0, 0)},   {{1.25f, 0.3f}, Rgb(255, 0, 0)},
+                                  {{1.4f, 0}, Rgb(0, 0, 0)},     {{1.0f, 0.45f}, Rgb(0, 0, 0)},
+                                  {{1.0f, -0.45f}, Rgb(0, 0, 0)}, {{-1.4f, 0}, Rgb(0, 0, 0)}};
+            for (const Case& c : cases) {
+                auto p = PixelAt(f, c.at);
+                EXPECT_EQ(p.r, c.want.r) << c.at.x << "," << c.at.y;
+                EXPECT_EQ(p.g, c.want.g) << c.at.x << "," << c.at.y;
+            }
+        }
+        if (filter == engine::FilterMode::Bilinear) {
+            EXPECT_EQ(renderer.KeptStretches(), 2u);
+        }
+    }
+}
+
 }  // namespace
