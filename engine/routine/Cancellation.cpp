@@ -24,9 +24,15 @@ void CancellationToken::Unregister(std::uint64_t id) const {
 void CancellationTokenSource::Cancel() {
     if (state_->cancelled) return;
     state_->cancelled = true;
-    auto callbacks = std::move(state_->callbacks);
-    state_->callbacks.clear();
-    for (auto& [id, cb] : callbacks) cb();
+    // One at a time: a callback may unregister later ones (by destroying the frame that waits on
+    // them), and those must not run.
+    const std::shared_ptr<detail::CancelState> state = state_;
+    while (!state->callbacks.empty()) {
+        auto first = state->callbacks.begin();
+        std::function<void()> callback = std::move(first->second);
+        state->callbacks.erase(first);
+        callback();
+    }
 }
 
 CancellationToken CancellationTokenOnDestroy(const Object& obj) {

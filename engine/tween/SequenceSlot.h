@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/tween/TweenSlot.h"
@@ -22,6 +23,7 @@ struct SequenceItem {
 struct SequenceSlot {
     std::uint64_t id = 0;
     SlotState state = SlotState::Free;
+    std::shared_ptr<ObjectLife> ownerLife;  // the sequence is killed once this is cleared
     double startGame = 0;    // game time in the frame the sequence was made
     bool started = false;    // had its first update
     std::size_t cursor = 0;  // the item running now
@@ -35,6 +37,7 @@ struct SequenceSlot {
     void Release() {
         id = 0;
         state = SlotState::Free;
+        ownerLife.reset();
         startGame = 0;
         started = false;
         cursor = 0;

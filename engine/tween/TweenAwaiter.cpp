@@ -12,10 +12,16 @@ bool TweenAwaiter::await_ready() const noexcept {
                      : runner->FindTween(index_, id_) == nullptr;
 }
 
+TweenAwaiter::~TweenAwaiter() {
+    if (!waiting_) return;
+    if (TweenRunner* runner = TweenRunner::Find()) runner->DropWaiter(sequence_, index_, id_, this);
+}
+
 bool TweenAwaiter::Suspend(std::coroutine_handle<> h) {
     handle_ = h;
     TweenRunner* runner = TweenRunner::Find();
-    return runner && runner->AddWaiter(sequence_, index_, id_, this);
+    waiting_ = runner && runner->AddWaiter(sequence_, index_, id_, this);
+    return waiting_;
 }
 
 void TweenAwaiter::await_resume() const {

@@ -1,7 +1,8 @@
 #pragma once
 // `co_await tween.AwaitCompletion()` in a Task: goes on in the frame the tween or sequence ended.
-// A completed one resumes normally; one killed without completing, or whose target was destroyed,
-// throws OperationCanceled (the task ends as cancelled); a callback of it that threw is rethrown.
+// A completed one resumes normally; one killed without completing, or whose targets or owner were
+// destroyed, throws OperationCanceled (the task ends as cancelled); a callback of it that threw is
+// rethrown. A frame destroyed while it waits (its host gone) takes its place in the wait back.
 // Routines cannot await this: they wait with WaitUntil([t] { return !t.IsActive(); }).
 #include <coroutine>
 #include <cstdint>
@@ -18,6 +19,10 @@ class TweenAwaiter {
 public:
     TweenAwaiter(bool sequence, std::uint32_t index, std::uint64_t id)
         : sequence_(sequence), index_(index), id_(id) {}
+    // A copy is of the handle only: it does not wait.
+    TweenAwaiter(const TweenAwaiter& o) : sequence_(o.sequence_), index_(o.index_), id_(o.id_) {}
+    TweenAwaiter& operator=(const TweenAwaiter&) = delete;
+    ~TweenAwaiter();
 
     // An ended (or empty) tween is not waited for.
     bool await_ready() const noexcept;
@@ -31,6 +36,7 @@ public:
 
     // The runner's side: how it ended, then the resumption in the tween phase.
     void Resolve(TweenOutcome outcome, std::exception_ptr failure) {
+        waiting_ = false;
         outcome_ = outcome;
         failure_ = std::move(failure);
     }
@@ -43,6 +49,7 @@ private:
     std::uint32_t index_;
     std::uint64_t id_;
     std::coroutine_handle<> handle_;
+    bool waiting_ = false;  // listed with the runner, not yet resolved
     TweenOutcome outcome_ = TweenOutcome::Completed;
     std::exception_ptr failure_;
 };

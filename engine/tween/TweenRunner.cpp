@@ -91,7 +91,7 @@ TweenSlot& TweenRunner::NewTween(const Object* target, std::uint32_t& index, std
     return s;
 }
 
-SequenceSlot& TweenRunner::NewSequence(std::uint32_t& index, std::uint64_t& id) {
+SequenceSlot& TweenRunner::NewSequence(const Object* owner, std::uint32_t& index, std::uint64_t& id) {
     if (freeSequences_.empty()) {
         sequences_.emplace_back();
         index = static_cast<std::uint32_t>(sequences_.size() - 1);
@@ -102,6 +102,7 @@ SequenceSlot& TweenRunner::NewSequence(std::uint32_t& index, std::uint64_t& id) 
     SequenceSlot& q = sequences_[index];
     q.id = id = nextId_++;
     q.state = SlotState::Active;
+    if (owner) q.ownerLife = owner->Life();
     q.startGame = Now(UpdateClock::Game);
     order_.push_back({true, index, id});
     return q;
@@ -212,8 +213,24 @@ bool TweenRunner::Advance(std::uint32_t index, std::uint64_t id, double t) {
     return !s.Alive(id);
 }
 
+bool TweenRunner::SequenceLost(const SequenceSlot& q) const {
+    if (q.ownerLife && !q.ownerLife->object) return true;
+    for (std::size_t i = q.cursor; i < q.items.size(); ++i) {
+        const SequenceItem& item = q.items[i];
+        if (item.kind != SequenceItem::Kind::Tween) continue;
+        const TweenSlot& s = tweens_[item.tweenIndex];
+        if (s.id == item.tweenId && s.TargetGone()) return true;
+    }
+    return false;
+}
+
 void TweenRunner::StepSequence(std::uint32_t index, std::uint64_t id, double t) {
     SequenceSlot& q = sequences_[index];
+    // A timeline that has lost a part cannot play whole: it is killed, not completed.
+    if (SequenceLost(q)) {
+        EndSequence(q, TweenOutcome::Cancelled);
+        return;
+    }
     q.started = true;
     while (q.cursor < q.items.size()) {
         SequenceItem& item = q.items[q.cursor];
@@ -236,7 +253,10 @@ void TweenRunner::StepSequence(std::uint32_t index, std::uint64_t id, double t) 
                 const std::uint32_t tween = item.tweenIndex;
                 const bool ended = Advance(tween, item.tweenId, local);
                 if (!q.Alive(id) || !ended) return;
-                // One that ended early (its target gone) still holds its place in the timeline.
+                if (tweens_[tween].TargetGone()) {  // destroyed by a callback of this update
+                    EndSequence(q, TweenOutcome::Cancelled);
+                    return;
+                }
                 const double span = tweens_[tween].Span();
                 if (local + kTimeTolerance < span) return;
                 q.cursorStart += span;
@@ -291,6 +311,10 @@ void TweenRunner::CompleteSequence(std::uint32_t index, std::uint64_t id, bool w
     if (!FindSequence(index, id)) return;
     Guarded(true, index, id, [&] {
         SequenceSlot& q = sequences_[index];
+        if (SequenceLost(q)) {
+            EndSequence(q, TweenOutcome::Cancelled);
+            return;
+        }
         q.started = true;
         while (q.cursor < q.items.size()) {
             SequenceItem& item = q.items[q.cursor++];
@@ -302,6 +326,10 @@ void TweenRunner::CompleteSequence(std::uint32_t index, std::uint64_t id, bool w
                 JumpToEnd(item.tweenIndex, item.tweenId, withCallbacks);
             }
             if (!q.Alive(id)) return;
+            if (SequenceLost(q)) {
+                EndSequence(q, TweenOutcome::Cancelled);
+                return;
+            }
         }
         FinishSequence(index, id, withCallbacks);
     });
@@ -376,6 +404,16 @@ bool TweenRunner::AddWaiter(bool sequence, std::uint32_t index, std::uint64_t id
         s->waiters.push_back(waiter);
     }
     return true;
+}
+
+void TweenRunner::DropWaiter(bool sequence, std::uint32_t index, std::uint64_t id, TweenAwaiter* waiter) {
+    if (sequence) {
+        if (index < sequences_.size() && sequences_[index].id == id) std::erase(sequences_[index].waiters, waiter);
+    } else if (index < tweens_.size() && tweens_[index].id == id) {
+        std::erase(tweens_[index].waiters, waiter);
+    }
+    for (PendingResume& p : pending_)
+        if (p.waiter == waiter) p.waiter = nullptr;
 }
 
 void TweenRunner::Fail(bool sequence, std::uint32_t index, std::uint64_t id, std::exception_ptr failure) {
@@ -464,6 +502,7 @@ void TweenRunner::ResumeWaiters() {
     // A resumed flow may end more tweens; their waiters go on in this same pass.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         PendingResume p = std::move(pending_[i]);
+        if (!p.waiter) continue;  // its frame went away meanwhile
         p.waiter->Resolve(p.outcome, std::move(p.failure));
         p.waiter->Resume();
     }

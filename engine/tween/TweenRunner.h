@@ -36,7 +36,7 @@ public:
 
     // A fresh active slot, timed from this frame, first updated in the next Tweens phase.
     TweenSlot& NewTween(const Object* target, std::uint32_t& index, std::uint64_t& id);
-    SequenceSlot& NewSequence(std::uint32_t& index, std::uint64_t& id);
+    SequenceSlot& NewSequence(const Object* owner, std::uint32_t& index, std::uint64_t& id);
     // The slot of a live handle; null once it ended.
     TweenSlot* FindTween(std::uint32_t index, std::uint64_t id);
     SequenceSlot* FindSequence(std::uint32_t index, std::uint64_t id);
@@ -54,6 +54,8 @@ public:
     bool AppendItem(std::uint32_t sequence, std::uint64_t sequenceId, SequenceItem item);
 
     bool AddWaiter(bool sequence, std::uint32_t index, std::uint64_t id, TweenAwaiter* waiter);
+    // A waiter whose frame is going away: it is neither resolved nor resumed.
+    void DropWaiter(bool sequence, std::uint32_t index, std::uint64_t id, TweenAwaiter* waiter);
 
     // The Tweens phase.
     void Update();
@@ -77,6 +79,8 @@ private:
     // Moves a tween to sequence-local (or own-clock) time t; true once it has ended.
     bool Advance(std::uint32_t index, std::uint64_t id, double t);
     void StepSequence(std::uint32_t index, std::uint64_t id, double t);
+    // Its owner, or the target of a tween it has yet to finish, has been destroyed.
+    bool SequenceLost(const SequenceSlot& q) const;
     void JumpToEnd(std::uint32_t index, std::uint64_t id, bool withCallbacks);
     void FinishTween(std::uint32_t index, std::uint64_t id, bool withCallbacks);
     void FinishSequence(std::uint32_t index, std::uint64_t id, bool withCallbacks);

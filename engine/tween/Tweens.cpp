@@ -117,10 +117,14 @@ Tween Tweens::PunchScale(Transform& t, Vector3 strength, float d, int vibrato, f
                          RotationMode::Shortest, vibrato, elasticity);
 }
 
-Sequence Tweens::CreateSequence() {
+Sequence Tweens::CreateSequence() { return MakeSequence(nullptr); }
+
+Sequence Tweens::CreateSequence(const Object& owner) { return MakeSequence(&owner); }
+
+Sequence Tweens::MakeSequence(const Object* owner) {
     std::uint32_t index;
     std::uint64_t id;
-    TweenRunner::Get().NewSequence(index, id);
+    TweenRunner::Get().NewSequence(owner, index, id);
     return Sequence(index, id);
 }
 

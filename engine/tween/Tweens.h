@@ -6,7 +6,7 @@
 // end value in the frame at which 0.45 s of its clock have passed since frame N.
 //
 // Every tween may be bound to a target object: Kill/Complete(target) reach all of a target's
-// tweens, and a tween whose target has been destroyed ends silently (no more writes, no callbacks).
+// tweens, and a tween whose target has been destroyed ends killed (no more writes, no callbacks).
 //   Tweens::To(group, [&] { return group.alpha; }, [&](float a) { group.alpha = a; }, 1.0f, 0.3f)
 //       .SetUpdate(UpdateClock::Real);
 #include <concepts>
@@ -78,7 +78,10 @@ public:
     static Tween PunchScale(Transform& t, Vector3 strength, float duration, int vibrato = 10,
                             float elasticity = 1.0f);
 
+    // A sequence is killed (not completed) once a target of a tween it has yet to finish is
+    // destroyed, or its owner when given: its callbacks then never run on a destroyed object.
     static Sequence CreateSequence();
+    static Sequence CreateSequence(const Object& owner);
 
     // Every free-standing tween of target (tweens inside sequences are left to them). Kill with
     // complete and Complete jump to the end values; return how many tweens were reached.
@@ -91,6 +94,7 @@ public:
     static void SetCapacity(int tweens, int sequences);
 
 private:
+    static Sequence MakeSequence(const Object* owner);
     static Tween Make(const Object* target, int dims, TweenChannels end, float duration,
                       std::function<void(TweenChannels&)> read,
                       std::function<void(const TweenChannels&)> write);

@@ -145,20 +145,65 @@ TEST(SequenceTest, CompleteRunsTheRestInOrderWithOrWithoutCallbacks) {
     }
 }
 
-TEST(SequenceTest, TweenOfADestroyedTargetEndsSilentlyAndTheTimelineKeepsItsPlace) {
+// A sequence that loses a target of a tween it has yet to finish, or its owner, is killed: no more
+// writes, no callbacks, and its awaiters end as cancelled, however it was driven on.
+enum class Lost { PlayingTweensTarget, LaterTweensTarget, Owner };
+enum class Drive { Frames, Complete };
+
+struct LostCase {
+    const char* name;
+    Lost lost;
+    Drive drive;
+};
+
+class SequenceLosingAPart : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(SequenceLosingAPart, EndsKilledNotCompleted) {
+    const LostCase c = GetParam();
     Engine e;
     TwoStep s;
-    auto seq = s.Build();
+    GameObject& owner = GameObject::Create("Owner");
+    bool called = false;
+    auto seq = Tweens::CreateSequence(owner);
+    s.mover.SetPosition({-300, 200, 0});
+    seq.Append(Tweens::Move(s.mover, {0, 0, 0}, 2.0f))
+        .AppendCallback([&] { called = true; })
+        .Append(Tweens::Scale(s.grower, 50.0f, 1.0f))
+        .OnComplete([&] { s.log.push_back("done"); });
+    auto wait = [&]() -> Task<> { co_await seq.AwaitCompletion(); };
+    auto task = wait();
     e.RunFrames(30);
-    engine::Object::Destroy(s.mover.GetGameObject());
-    e.RunFrames(90);
-    EXPECT_TRUE(s.log.empty());  // no arrival: its tween ended silently
-    EXPECT_EQ(s.grower.LocalScale(), Vector3(1, 1, 1));
-    e.RunFrames(60);
+    ASSERT_TRUE(seq.IsPlaying());
+    switch (c.lost) {
+        case Lost::PlayingTweensTarget: engine::Object::Destroy(s.mover.GetGameObject()); break;
+        case Lost::LaterTweensTarget: engine::Object::Destroy(s.grower.GetGameObject()); break;
+        case Lost::Owner: engine::Object::Destroy(owner); break;
+    }
+    e.RunFrames(1);  // destroyed at the end of this frame
+    const Vector3 moverAt = c.lost == Lost::PlayingTweensTarget ? Vector3{} : s.mover.Position();
+    if (c.drive == Drive::Complete) seq.Complete();
+    e.RunFrames(1);
     EXPECT_FALSE(seq.IsActive());
-    EXPECT_EQ(s.grower.LocalScale(), Vector3(50, 50, 50));
-    EXPECT_EQ(s.log, std::vector<std::string>{"done@180"});
+    EXPECT_TRUE(task.IsCanceled());
+    e.RunFrames(200);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(s.log.empty());
+    if (c.lost != Lost::PlayingTweensTarget) {
+        EXPECT_EQ(s.mover.Position(), moverAt);
+    }
+    if (c.lost != Lost::LaterTweensTarget) {
+        EXPECT_EQ(s.grower.LocalScale(), Vector3(1, 1, 1));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SequenceTest, SequenceLosingAPart,
+    ::testing::Values(LostCase{"playing_tweens_target", Lost::PlayingTweensTarget, Drive::Frames},
+                      LostCase{"later_tweens_target", Lost::LaterTweensTarget, Drive::Frames},
+                      LostCase{"owner", Lost::Owner, Drive::Frames},
+                      LostCase{"playing_tweens_target_then_complete", Lost::PlayingTweensTarget, Drive::Complete},
+                      LostCase{"owner_then_complete", Lost::Owner, Drive::Complete}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SequenceTest, TasksAwaitSingleTweensAndAnEndedOneGoesOnAtOnce) {
     Engine e;
