@@ -140,6 +140,16 @@ public:
 
     const std::string& Error() const { return error_; }
 
+    // Taps the element a while after it shows (see Tap); false when it does not show in time.
+    bool TapWhenShown(const std::string& path, long long maxFrames) {
+        if (!launch_.StepUntil([&] { return Find(path) != nullptr; }, maxFrames)) return Fail(path + " never showed");
+        Tap(path);
+        const double tapped = engine::Time::RealtimeAsDouble() + kTapDelay;
+        launch_.StepUntil([&] { return engine::Time::RealtimeAsDouble() > tapped; }, 60);
+        launch_.Step();
+        return true;
+    }
+
 private:
     static bool InPlay() {
         return GamePlayManager::Instance && GamePlayManager::Instance->GamePlayState() == GamePlayState::InGamePlay;
@@ -172,14 +182,6 @@ private:
     void Queue(const nlohmann::json& actions) {
         engine::ScriptedInput::LoadString(actions.dump());
         for (const auto& a : actions) recorded_.push_back(a);
-    }
-    bool TapWhenShown(const std::string& path, long long maxFrames) {
-        if (!launch_.StepUntil([&] { return Find(path) != nullptr; }, maxFrames)) return Fail(path + " never showed");
-        Tap(path);
-        const double tapped = engine::Time::RealtimeAsDouble() + kTapDelay;
-        launch_.StepUntil([&] { return engine::Time::RealtimeAsDouble() > tapped; }, 60);
-        launch_.Step();
-        return true;
     }
     std::vector<std::string> SavedEndings() const {
         std::ifstream in(data_.Path() / "save.json");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture2D.h"
 #include "engine/render/WorldOverlay.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -76,6 +77,36 @@ TEST(WorldOverlayTest, KeepsTheWorldsSortingWithinAndLeavesTheRestInTheWorld) {
     root.SetActive(true);
     e.RunFrame();
     EXPECT_EQ(PixelAt(Renderer::Current().GrabFrame(), {-0.25f, 0}), Rgb(255, 0, 0));
+}
+
+// Over a full-screen picture that spares the frame's clear, what the overlay drew the frame before
+// is painted over again: a moving picture leaves no trail.
+TEST(WorldOverlayTest, WhatItDrawsOverAFullScreenPictureLeavesNoTrail) {
+    Engine e;
+    MakeStage();
+    auto picture = std::make_shared<engine::Texture2D>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture->SetPixel(x, y, kBlue);
+    picture->Apply();
+    auto& canvas = ui_test::MakeCanvas("Canvas", 10);
+    ui_test::MakeElement("Back", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
+        .AddComponent<engine::Image>()
+        .texture = picture;
+    // Something small drawn over the picture as well, so the picture is not simply repainted whole.
+    ui_test::MakeImage("Badge", canvas, {0, 40}, {10, 10}, kGreen);
+    auto& root = GameObject::Create("CutScene");
+    root.AddComponent<WorldOverlay>().SetSortingOrder(15);
+    auto& box = AddSprite("Box", WhiteSprite(), {-3, 0}, kRed, &root.GetTransform());
+    e.RunFrame();
+    ASSERT_EQ(PixelAt(Renderer::Current().GrabFrame(), {-3, 0}), Rgb(255, 0, 0));
+    box.GetTransform().SetLocalPosition({3, 0, 0});
+    e.RunFrame();
+    FramePixels frame = Renderer::Current().GrabFrame();
+    EXPECT_EQ(PixelAt(frame, {3, 0}), Rgb(255, 0, 0));
+    EXPECT_EQ(PixelAt(frame, {-3, 0}), Rgb(0, 0, 255));
+    root.SetActive(false);
+    e.RunFrame();
+    EXPECT_EQ(PixelAt(Renderer::Current().GrabFrame(), {3, 0}), Rgb(0, 0, 255));
 }
 
 }  // namespace
