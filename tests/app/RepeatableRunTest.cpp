@@ -185,4 +185,26 @@ TEST(RepeatableRunTest, TheSamePlayTwiceGivesTheSameReportFilesAndLastFrame) {
     fs::remove_all(dir);
 }
 
+// The start's probe is asked for in the first frame and sent between the first two: a run of one
+// frame exits without loading the HTTP library (nor waiting for it), a longer one loads it. The
+// dynamic loader's own trace says which libraries were opened.
+TEST(RepeatableRunTest, ARunThatEndsBeforeItsRequestIsSentNeverLoadsTheHttpLibrary) {
+    const fs::path dir = TempDir("game-no-http");
+    struct Case {
+        const char* frames;
+        bool loads;
+    };
+    for (const Case c : {Case{"1", false}, Case{"3", true}}) {
+        SCOPED_TRACE(c.frames);
+        fs::remove_all(dir / "data");
+        const testing_support::GameOutput run = testing_support::RunGame(
+            {"--headless", "--frames", c.frames, "--data-dir", (dir / "data").string()},
+            testing_support::EnvironmentWithoutDisplay({"LD_DEBUG="}, {"LD_DEBUG=files"}));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_NE(run.output.find("file=libSDL2"), std::string::npos) << "no loader trace";
+        EXPECT_EQ(run.output.find("file=libcurl") != std::string::npos, c.loads);
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
