@@ -67,8 +67,16 @@ void MainThreadQueue::Settle() {
         for (auto& [ticket, awaited] : awaited_)
             if (awaited.start) starts.emplace_back(ticket, std::exchange(awaited.start, {}));
     }
-    // Outside the lock: a start may answer at once, on this thread.
-    for (auto& [ticket, start] : starts) start(ticket);
+    // Outside the lock: a start may answer at once, on this thread. One that fails (no thread to
+    // be had) answers nothing rather than leave the loop waiting for ever.
+    for (auto& [ticket, start] : starts) {
+        try {
+            start(ticket);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Work for a worker could not start: ") + e.what());
+            Answer(ticket, {});
+        }
+    }
     std::unique_lock lock(mutex_);
     if (awaited_.empty()) return;
     answered_.wait(lock, [this] {
