@@ -26,7 +26,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     current = this;
     clock_ = config_.clock ? std::move(config_.clock) : std::make_unique<FixedStepClock>(config_.fixedStep);
     fixedClock_ = dynamic_cast<FixedStepClock*>(clock_.get()) != nullptr;
-    queue_ = std::make_unique<MainThreadQueue>();
+    // Headless on the fixed clock, workers' answers are waited for between frames (see Settle).
+    queue_ = std::make_unique<MainThreadQueue>(config_.headless && fixedClock_);
     routines_ = std::make_unique<RoutineScheduler>(*this);
     lifecycle_ = std::make_unique<Lifecycle>(*this);
     scenes_ = std::make_unique<SceneManager>();
@@ -113,10 +114,14 @@ void Engine::RunFrame() {
     if (quitDone_) return;
     inFrame_ = true;
     // Headless frames on the fixed clock take next to no real time (nothing is drawn): scene files
-    // being read in the background are waited for, so a run's outcome never depends on how fast
-    // a worker thread was.
-    if (config_.headless && fixedClock_) SceneLoader::WaitForBackgroundWork();
+    // being read in the background and the answers that workers owe (a probe, a request) are
+    // waited for here, between frames, so a run's outcome never depends on how fast a worker was.
+    if (queue_->Repeatable()) {
+        SceneLoader::WaitForBackgroundWork();
+        queue_->Settle();
+    }
     AdvanceTime();
+    RunHooks(FramePhase::Queue);
     queue_->Drain();
     RunHooks(FramePhase::Input);
     RunFixedSteps();

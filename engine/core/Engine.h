@@ -23,6 +23,7 @@ class Component;
 
 // The fixed order of one frame. Modules hook into the phases that are theirs.
 enum class FramePhase {
+    Queue,            // first, just before the main-thread queue runs: work due by the clock joins it
     Input,
     FixedStep,        // once per 0.02 s of game time; physics steps and delivers contacts here
     Tweens,           // after routines and task delays

@@ -150,21 +150,32 @@ void HttpClient::ReapFinished() {
 }
 
 void HttpClient::Send(HttpRequest request, std::function<void(const HttpResponse&)> done) {
+    ++inFlight_;
+    // In a repeatable run the queue starts the exchange between frames and waits for it; a run
+    // that ends first never starts it, nor loads the library.
+    engine_.Queue().Expect([this, request = std::move(request), done = std::move(done)](
+                               MainThreadQueue::Ticket ticket) mutable {
+        Start(ticket, std::move(request), std::move(done));
+    });
+}
+
+void HttpClient::Start(std::uint64_t ticket, HttpRequest request, std::function<void(const HttpResponse&)> done) {
     std::lock_guard lock(mutex_);
     ReapFinished();
     auto worker = std::make_unique<Worker>();
     Worker* self = worker.get();
     MainThreadQueue* queue = &engine_.Queue();
-    ++inFlight_;
-    self->thread = std::thread([this, self, queue, request = std::move(request), done = std::move(done)]() mutable {
+    self->thread = std::thread([this, self, queue, ticket, request = std::move(request), done = std::move(done)]() mutable {
         HttpResponse response = Perform(request, &aborting_);
+        std::function<void()> work;
         if (!aborting_.load()) {
             // The queue outlives this service: the engine drops services before it.
-            queue->Post([this, done = std::move(done), response = std::move(response)] {
+            work = [this, done = std::move(done), response = std::move(response)] {
                 --inFlight_;
                 if (done) done(response);
-            });
+            };
         }
+        queue->Answer(ticket, std::move(work));  // answered even when dropped: a settling frame waits for it
         self->finished = true;
     });
     workers_.push_back(std::move(worker));

@@ -2,9 +2,14 @@
 // HTTP(S) through libcurl. Certificates and host names are always verified, only http and https
 // are spoken (redirects included), every request carries a time-out and a cap on the reply body.
 // Send runs the exchange on a worker thread and hands the response to the main thread at the
-// start of a frame; Perform blocks the calling thread. Destroying the engine aborts the transfers
-// still running and waits for their threads; their responses are dropped.
+// start of a frame; Perform blocks the calling thread. In a window the exchange starts at once and
+// its answer is taken on the first frame after it arrives. In a repeatable run (headless on the
+// fixed clock) it starts between frames and the frame loop waits for it there, up to the request's
+// own time-out, so the answer is taken on the frame after the one that sent it (see
+// MainThreadQueue). Destroying the engine aborts the transfers still running and waits for their
+// threads; their responses are dropped, and a request not yet started is never sent.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -28,7 +33,7 @@ public:
     // The exchange on the calling thread. `abort`, when given and set, ends it early as a failure.
     static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>* abort = nullptr);
 
-    // The exchange on a worker; `done` runs on the main thread (in the frame's queue phase).
+    // The exchange on a worker; `done` runs on the main thread (in a later frame's queue phase).
     void Send(HttpRequest request, std::function<void(const HttpResponse&)> done);
 
     // Requests sent and not yet answered on the main thread.
@@ -39,6 +44,7 @@ private:
         std::thread thread;
         std::atomic<bool> finished{false};
     };
+    void Start(std::uint64_t ticket, HttpRequest request, std::function<void(const HttpResponse&)> done);
     void ReapFinished();
 
     Engine& engine_;

@@ -8,7 +8,7 @@
 namespace engine {
 
 DelayedPosts::DelayedPosts(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddPhaseHook(FramePhase::Input, [this] { Tick(); });
+    hook_ = engine_.AddPhaseHook(FramePhase::Queue, [this] { Tick(); });
 }
 
 DelayedPosts::~DelayedPosts() { engine_.RemovePhaseHook(hook_); }

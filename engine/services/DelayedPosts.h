@@ -1,7 +1,8 @@
 #pragma once
 // Work a local service schedules for later: each item waits its seconds of unscaled frame time
-// (the clock that goes on at time scale 0), then is posted to the main-thread queue, so it runs at
-// the start of a frame and never inside the call that scheduled it.
+// (the clock that goes on at time scale 0; the fixed step headless) and joins the main-thread
+// queue of the frame at which they have passed, so it runs at the start of that very frame, never
+// inside the call that scheduled it and never a frame late.
 #include <functional>
 #include <vector>
 

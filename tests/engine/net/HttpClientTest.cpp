@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/routine/MainThreadQueue.h"
@@ -161,17 +164,67 @@ TEST(HttpClient, SendAnswersOnTheMainThreadInALaterFrame) {
     EXPECT_FALSE(log.Contains("hello"));  // bodies stay out of the log
 }
 
-TEST(HttpClient, EndingTheEngineAbortsATransferStillWaiting) {
+// In a window the exchange starts at once, so the engine's end has a transfer to abort.
+TEST(HttpClient, EndingAWindowedEngineAbortsATransferStillWaiting) {
+    net_test::LocalHttpServer server;
+    server.Hang("/hang");
+    server.Start();
+    bool called = false;
+    {
+        engine::EngineConfig config;
+        config.clock = std::make_unique<engine::WallClock>();
+        engine::Engine engine(std::move(config));
+        ASSERT_FALSE(engine.Queue().Repeatable());
+        HttpClient::Current().Send(Get(server.Url("/hang"), 60000), [&](const HttpResponse&) { called = true; });
+        ASSERT_TRUE(net_test::RunFramesUntil(engine, [&] { return server.Hits() == 1; }));
+    }  // must not wait for the minute-long time-out
+    EXPECT_FALSE(called);
+}
+
+// Headless on the fixed clock, every answer is taken on the frame after the one that sent it,
+// however long the worker took (up to the request's time-out), and answers keep their sending order.
+TEST(HttpClient, ARepeatableRunTakesEveryAnswerOnTheFrameAfterItWasSent) {
+    net_test::LocalHttpServer server;
+    server.Answer("/ok", 200, "hello");
+    server.Hang("/hang");
+    server.Start();
+    engine::Engine engine;
+    ASSERT_TRUE(engine.Queue().Repeatable());
+    std::vector<std::pair<std::string, long long>> answers;  // what, and on which frame
+    auto record = [&](std::string what) {
+        return [&answers, &engine, what](const HttpResponse& r) {
+            answers.emplace_back(what + (r.timedOut ? " timed out" : r.Succeeded() ? " " + r.body : " failed"),
+                                 engine.TimeData().frameCount);
+        };
+    };
+    engine.RunFrames(2);
+    HttpClient::Current().Send(Get(server.Url("/hang"), 300), record("hang"));
+    HttpClient::Current().Send(Get(server.Url("/ok")), record("ok"));
+    HttpClient::Current().Send(Get("http://127.0.0.1:" + std::to_string(net_test::ClosedPort()) + "/"),
+                               record("closed"));
+    EXPECT_EQ(server.Hits(), 0) << "held until the frame loop settles them";
+    engine.RunFrames(1);
+    const std::vector<std::pair<std::string, long long>> expected{
+        {"hang timed out", 3}, {"ok hello", 3}, {"closed failed", 3}};
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(HttpClient::Current().InFlight(), 0);
+    EXPECT_EQ(engine.Queue().Expected(), 0u);
+}
+
+// A run that ends before its next frame never sends what it asked for (nor loads the library).
+TEST(HttpClient, ARepeatableRunThatEndsBeforeItsNextFrameSendsNothing) {
     net_test::LocalHttpServer server;
     server.Hang("/hang");
     server.Start();
     bool called = false;
     {
         engine::Engine engine;
+        engine.RunFrames(1);
         HttpClient::Current().Send(Get(server.Url("/hang"), 60000), [&](const HttpResponse&) { called = true; });
-        ASSERT_TRUE(net_test::RunFramesUntil(engine, [&] { return server.Hits() == 1; }));
-    }  // must not wait for the minute-long time-out
+        EXPECT_EQ(engine.Queue().Expected(), 1u);
+    }
     EXPECT_FALSE(called);
+    EXPECT_EQ(server.Hits(), 0);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
+#include "engine/routine/MainThreadQueue.h"
 #include "tests/e2e/EndingPlay.h"
 #include "tests/engine/perf/BusyScene.h"
 #include "tests/engine/perf/HeapCounter.h"
@@ -29,9 +31,13 @@ struct Counts {
     long long drawing = 0;  // the render phase alone
 };
 
-// Heap allocations over kCounted drawn frames, after the warm-up.
+// Heap allocations over kCounted drawn frames, after the warm-up. The counter is process-wide, so
+// no worker may still owe an answer then: the start's probe and studio request (and the loopback
+// server answering them) run on other threads. Headless they are settled between the first frames.
 Counts AllocationsOverSteadyFrames(GameLaunch& game) {
     for (int i = 0; i < kWarmUp; ++i) game.Step();
+    EXPECT_EQ(engine::HttpClient::Current().InFlight(), 0) << "a request still open when counting starts";
+    EXPECT_EQ(game.Engine().Queue().Expected(), 0u);
     Counts counts;
     long long beforeDrawing = 0;
     bool counting = false;

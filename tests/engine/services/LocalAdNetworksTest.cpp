@@ -60,6 +60,29 @@ TEST_F(LocalNetworks, EachNativeLoaderGetsItsOwnResult) {
     EXPECT_EQ(second, 1);
 }
 
+// An event with a latency comes on the very frame at which its unscaled time is due (the fixture's
+// interstitial takes 0.5 s: 30 frames of the fixed clock), also while the game is paused.
+TEST_F(LocalNetworks, AnEventWithALatencyComesOnTheFrameItIsDue) {
+    struct Case {
+        int framesBefore;
+        float timeScale;
+    };
+    for (const Case c : {Case{0, 1.0f}, Case{10, 1.0f}, Case{7, 0.0f}}) {
+        SCOPED_TRACE(c.framesBefore);
+        TearDown();
+        SetUp();
+        auto& inter = engine::MediationAdNetwork::Current().Interstitial();
+        engine_->RunFrames(c.framesBefore);
+        engine::Time::SetTimeScale(c.timeScale);
+        long long loadedOn = -1;
+        inter.OnAdLoadedEvent.Add(std::function<void(std::string, engine::AdInfo)>(
+            [&](std::string, engine::AdInfo) { loadedOn = engine_->TimeData().frameCount; }));
+        inter.Load("u");
+        engine_->RunFrames(40);
+        EXPECT_EQ(loadedOn, c.framesBefore + 30);
+    }
+}
+
 TEST_F(LocalNetworks, AFullScreenAdFreezesTheGameTakesTouchesAndEndsWhenClosed) {
     auto& network = engine::MediationAdNetwork::Current();
     auto& inter = network.Interstitial();

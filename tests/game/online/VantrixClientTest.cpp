@@ -156,17 +156,20 @@ TEST_F(StudioClient, OfflineAtTheStartSkipsTheRequestAndOpensThePopupOnlyWhenReq
     }
 }
 
-TEST_F(StudioClient, AProbeThatHangsNeverHoldsTheFrames) {
+// Headless, a probe that hangs is answered offline on the frame after it was sent, once its time-out
+// has passed; the frame never races it. (A window's frames go on meanwhile: HttpClientTest.)
+TEST_F(StudioClient, AProbeThatHangsIsAnsweredOfflineOnTheNextFrame) {
     world.Server().Hang("/generate_204");
     online_test::Settings settings;
     settings.probeTimeoutMs = 300;
     world.Start(settings);
     world.UseSettingsFile(kRequired);
     world.AddManager();
-    world.Engine().RunFrames(5);  // returns at once: the probe is on a worker
+    world.Engine().RunFrames(1);  // the manager's first frame sends the probe
     EXPECT_TRUE(world.PopupTypes().empty());
     EXPECT_FALSE(log.Contains("NotificationManager: Start"));
-    ASSERT_TRUE(world.RunUntil([&] { return log.Contains("NotificationManager: Start"); }));
+    world.Engine().RunFrames(1);
+    EXPECT_TRUE(log.Contains("NotificationManager: Start"));
     world.Engine().RunFrame();
     EXPECT_EQ(world.PopupTypes(), std::vector<PopupType>{PopupType::CONNECTION_REQUIRED});
 }
