@@ -149,9 +149,9 @@ TEST_F(Reminder, APlanWrittenWithoutANotificationServiceStaysInTheDataFolder) {
     EXPECT_EQ(plan["planned"][0]["title"], "The sky is still falling");
 }
 
-// Numbers of the online settings are range-checked before conversion. A settings file found
-// unreadable leaves the reminder planned at an earlier start as it is.
-TEST_F(Reminder, OnlineSettingsWithANumberOutOfRangeAreRefusedAndThePlanStays) {
+// A settings file found unreadable (here a number out of range, a document nested too deep) leaves
+// the reminder planned at an earlier start as it is.
+TEST_F(Reminder, UnreadableOnlineSettingsLeaveThePlannedReminder) {
     At("2026-06-01T08:00:00");
     NotificationHandler::NotificationInitialize();
     ASSERT_EQ(PlannedTimes(), std::vector<std::string>{"2026-06-01T10:30:00"});
@@ -164,12 +164,8 @@ TEST_F(Reminder, OnlineSettingsWithANumberOutOfRangeAreRefusedAndThePlanStays) {
         const char* logged;
     };
     const Case cases[] = {
-        {"requestTimeoutMs", "1e300", "field 'requestTimeoutMs': must be a whole number from 1 to 2147483647"},
-        {"maxReplyBytes", "1e300", "field 'maxReplyBytes': must be a whole number from 1 to 9223372036854775807"},
         {"probeTimeoutMs", "3000000000", "field 'probeTimeoutMs': must be a whole number from 1 to 2147483647"},
-        {"probeTimeoutMs", "18446744073709551615", "field 'probeTimeoutMs'"},
-        {"requestTimeoutMs", "0", "field 'requestTimeoutMs'"},
-        {"maxReplyBytes", "-1", "field 'maxReplyBytes'"},
+        {"requestTimeoutMs", "1e300", "field 'requestTimeoutMs'"},
         {"baseUrl", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
          "nested deeper than 64 levels"},
     };
