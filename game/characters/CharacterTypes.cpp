@@ -23,6 +23,7 @@
 #include "game/flow/MapController.h"
 #include "game/flow/PlayerController.h"
 #include "game/flow/controls/ActionButtonShortcut.h"
+#include "game/flow/controls/KeyShortcuts.h"
 #include "game/flow/controls/ActionButton_Attack.h"
 #include "game/flow/controls/ActionButton_Kiss.h"
 #include "game/flow/controls/ActionButton_NuclearBomb.h"
@@ -110,6 +111,8 @@ void RegisterCharacterTypes(engine::TypeRegistry& r) {
         .Field("scale", &PressDetector::scale)
         .Field("timeScale", &PressDetector::timeScale);
     r.RegisterComponent<ActionButtonShortcut>("ActionButtonShortcut").Field("key", &ActionButtonShortcut::key);
+    r.RegisterRecord<KeyShortcut>("KeyShortcut").Field("keys", &KeyShortcut::keys).Field("targets", &KeyShortcut::targets);
+    r.RegisterComponent<KeyShortcuts>("KeyShortcuts").Field("shortcuts", &KeyShortcuts::shortcuts);
 }
 
 }  // namespace game

@@ -33,3 +33,9 @@ engine::Routine CharacterHuman_Player::ResetPunch() {
     if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
     ispunched = false;
 }
+
+void CharacterHuman_Player::Start() {
+    if (engine::Scene* scene = GetGameObject().GetScene()) shove_.Gather(*scene, *this);
+}
+
+void CharacterHuman_Player::Update() { shove_.Apply(*this); }
