@@ -1,11 +1,12 @@
-// The busiest frame of a game: the game scene in play with every character of the five maps in a
-// state (people shy and hurt, the lovers chasing or following the player, patrols walking), blood
-// spraying, physics, animation, tweens and the software renderer drawing 1280x720 around the
-// player in the most crowded map. Argument 0: the frame's simulation alone (a headless run draws
+// The busiest frame of a game in play: reached as a player reaches it (the recorded play's start,
+// the intro skipped, the how-to-play panel closed, the probe answered on the loopback), then the
+// player on the most crowded map with every character of the five maps stirred (people shy and
+// hurt, the lovers chasing or following, patrols walking), blood spraying, physics, animation,
+// tweens and the software renderer drawing 1280x720. Every measured frame is checked to be in play
+// (no dialogue, no popup). Argument 0: the frame's simulation alone (a headless run draws
 // nothing); 1: the frame drawn too; 2: drawn without the maps' background pictures, to tell their
 // share. Reported: the median frame ("median_ms") and the mean.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameRegistration.h"
+#include "bench/support/PlayedGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/render/Renderer.h"
 #include "game/characters/CharacterBase.h"
 #include "game/characters/kinds/CharacterHuman_Player.h"
@@ -29,19 +29,6 @@
 #include "game/flow/PlayerController.h"
 
 namespace {
-
-class BenchFolder {
-public:
-    BenchFolder() : path_(std::filesystem::temp_directory_path() / ("busiest-frame-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path_); }
-    std::string Path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::vector<CharacterBase*> MapCharacters(engine::Scene& scene) {
     std::vector<CharacterBase*> out;
@@ -80,21 +67,23 @@ void Stir(const std::vector<CharacterBase*>& characters, engine::Transform& play
 }
 
 void BM_BusiestGameFrame(benchmark::State& state) {
-    BenchFolder data;
-    engine::EngineConfig config;
-    config.dataDir = data.Path();
-    config.renderer = "software";
-    config.seed = 1;
-    engine::Engine e(std::move(config));
-    game::RegisterGameTypes();
-    engine::SceneLoader::LoadScene("MainScene");
-    e.RunFrames(2);
-    engine::Scene& scene = e.Scenes().ActiveScene();
-    if (!GamePlayManager::Instance || !PlayerController::Instance) {
-        state.SkipWithError("the game scene has no game-play manager or player");
+    bench_support::LoopbackProbe probe;
+    if (!probe.Ready()) {
+        state.SkipWithError("no loopback server for the probe");
         return;
     }
-    GamePlayManager::Instance->SetGamePlayState(GamePlayState::InGamePlay);
+    ending_plays::EndingPlay play("busiest-frame");
+    // A clock long enough that no measured frame ends the game.
+    if (!play.StartGame(100000.0f)) {
+        state.SkipWithError(("the game never came into play: " + play.Error()).c_str());
+        return;
+    }
+    engine::Engine& e = play.Engine();
+    engine::Scene& scene = e.Scenes().ActiveScene();
+    if (!PlayerController::Instance) {
+        state.SkipWithError("the game scene has no player");
+        return;
+    }
     std::vector<CharacterBase*> characters = MapCharacters(scene);
     engine::Transform& player = PlayerController::Instance->GetTransform();
     if (MapController* map = MostCrowdedMap(scene, characters)) {
@@ -103,9 +92,10 @@ void BM_BusiestGameFrame(benchmark::State& state) {
         player.SetPosition(p);
     }
     engine::Renderer& renderer = engine::Renderer::Current();
+    renderer.SetOutputSize(1280, 720);
     renderer.SetDrawEveryFrame(state.range(0) != 0);
     Stir(characters, player);
-    e.RunFrames(60);  // the camera has caught up, every state is under way
+    play.Launch().StepUntil([] { return false; }, 60);  // the camera has caught up, every state is under way
     if (state.range(0) == 2)
         for (engine::GameObject* g : scene.AllObjects())
             if (g->name == "Background" && g->GetTransform().Parent() && g->GetTransform().Parent()->GetGameObject().GetComponent<MapController>())
@@ -114,7 +104,13 @@ void BM_BusiestGameFrame(benchmark::State& state) {
     std::vector<double> frames;
     long long n = 0;
     for (auto _ : state) {
-        if (n++ % 30 == 0) Stir(characters, player);  // hurt and shy times last a second or two
+        if (n++ % 30 == 0) {
+            Stir(characters, player);  // hurt and shy times last a second or two
+            if (const std::string why = bench_support::InPlayOrWhy(play); !why.empty()) {
+                state.SkipWithError(("the frame is not one in play: " + why).c_str());
+                break;
+            }
+        }
         const auto start = std::chrono::steady_clock::now();
         e.RunFrame();
         const auto end = std::chrono::steady_clock::now();

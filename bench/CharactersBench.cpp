@@ -1,7 +1,11 @@
-// One frame of a map with fifty characters in their behaviour states (patrolling, chasing and
-// striking the player, following it, standing), with physics and animation, without rendering.
+// One frame of a map with N characters in their behaviour states (patrolling, chasing and striking
+// the player, following it, standing, in the proportions 20:15:10:5), with physics and animation,
+// without rendering. Argument: N (10, 50, 100, 1000); "per_character_us" is the frame over N, which
+// stays the same when the cost grows linearly with the count. Every character is checked to be in
+// its state, and the game in play, before the frames are timed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -49,9 +53,10 @@ protected:
     }
 };
 
-json Character(int i) {
+json Character(int i, int count) {
     std::string name = "C" + std::to_string(i);
-    int mode = i < 20 ? 0 : i < 35 ? 1 : i < 45 ? 2 : 3;
+    const int k = i * 50 / count;  // the place in a group of fifty
+    int mode = k < 20 ? 0 : k < 35 ? 1 : k < 45 ? 2 : 3;
     float x = -30.0f + 1.2f * static_cast<float>(i);
     auto rig = [&](const std::string& path) { return json{{"ref", name + "Rig"}, {"path", path}}; };
     json fields = {{"characterStat", {{"health", 1000000}, {"damage", 0}, {"movementSpeed", 2}}}, {"mode", mode}};
@@ -74,7 +79,8 @@ json Character(int i) {
               {{"name", "B"}, {"id", name + "B"}, {"transform", {{"position", {3, 0, 0}}}}}}}};
 }
 
-void BM_CharactersFrameFifty(benchmark::State& state) {
+void BM_CharactersFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     engine::Engine e;
     game::RegisterGameTypes();
     engine::TypeRegistry::Instance()
@@ -93,14 +99,29 @@ void BM_CharactersFrameFifty(benchmark::State& state) {
        "components": [{"type": "BoxCollider2D", "fields": {"size": [400, 1]}}]},
       {"prefab": "prefabs/characters/Player.json", "name": "Player", "transform": {"position": [0, 0, 0]}}
     ])");
-    for (int i = 0; i < 50; ++i) objects.push_back(Character(i));
+    // Ground under all of them.
+    objects[3]["components"][0]["fields"]["size"] = {std::max(400.0, 2.4 * count + 100), 1};
+    for (int i = 0; i < count; ++i) objects.push_back(Character(i, count));
     auto scene = std::make_unique<engine::Scene>("CharactersBench");
     engine::ObjectTreeBuilder("characters bench", e.Service<engine::AssetCache>()).BuildScene({{"objects", objects}}, *scene);
     e.Scenes().SwitchTo(std::move(scene));
     GamePlayManager::Instance->SetGamePlayState(GamePlayState::InGamePlay);
     e.RunFrames(120);  // settled, every state under way
+    if (GamePlayManager::Instance->GamePlayState() != GamePlayState::InGamePlay) {
+        state.SkipWithError("the game is not in play");
+        return;
+    }
+    int inState = 0;
+    for (engine::GameObject* g : e.Scenes().ActiveScene().AllObjects())
+        if (auto* c = g->GetComponent<BenchCharacter>(); c && c->IsActiveAndEnabled() && c->CurrentState()) ++inState;
+    if (inState != count) {
+        state.SkipWithError(("characters in their state: " + std::to_string(inState)).c_str());
+        return;
+    }
     for (auto _ : state) e.RunFrame();
+    state.counters["per_character_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * count / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CharactersFrameFifty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CharactersFrame)->Arg(10)->Arg(50)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -28,7 +30,8 @@ void ScaledCopies::Drop(std::size_t index) {
 }
 
 SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* native, const std::shared_ptr<Texture2D>& source,
-                                const SDL_Rect& src, int width, int height, SDL_Color tint, bool& opaque) {
+                                const SDL_Rect& src, int width, int height, SDL_Color tint, const SDL_Rect& shown,
+                                bool& opaque) {
     if (!source || width <= 0 || height <= 0 || width > kWidestCopy) return nullptr;
     const Key key{source.get(), source->Version(), src, width, height, tint};
     for (std::size_t i = 0; i < copies_.size(); ++i) {
@@ -36,7 +39,7 @@ SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* native, con
         if (!(copy.key == key)) continue;
         if (copy.source.lock() == source) {
             copy.lastPass = pass_;
-            opaque = copy.opaque;
+            opaque = !SDL_HasIntersection(&copy.translucent, &shown);
             return copy.texture;
         }
         Drop(i);  // another picture now lives at that address
@@ -45,9 +48,11 @@ SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* native, con
     if (!AskedLastPass(key)) return nullptr;
     if (copies_.size() >= kMostCopies || pixels_ + static_cast<long long>(width) * height > kMostPixels)
         return nullptr;
-    SDL_Texture* texture = Make(renderer, native, key, opaque);
+    SDL_Rect translucent{0, 0, 0, 0};
+    SDL_Texture* texture = Make(renderer, native, key, translucent);
     if (!texture) return nullptr;
-    copies_.push_back(Copy{key, source, texture, opaque, pass_});
+    opaque = !SDL_HasIntersection(&translucent, &shown);
+    copies_.push_back(Copy{key, source, texture, translucent, pass_});
     pixels_ += static_cast<long long>(width) * height;
     return texture;
 }
@@ -65,7 +70,7 @@ bool ScaledCopies::AskedLastPass(const Key& key) {
     return false;
 }
 
-SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, bool& opaque) {
+SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, SDL_Rect& translucent) {
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!copy) return nullptr;
@@ -90,19 +95,27 @@ SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, con
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     const SDL_Rect whole{0, 0, key.width, key.height};
     const bool drawn = SDL_RenderCopy(renderer, native, &key.src, &whole) == 0;
-    // Read back once, a row at a time, to know whether the copy can be drawn without blending.
+    // Read back once, a row at a time, to know where the copy can be drawn without blending: a
+    // cell clipped to part of it may show only opaque pixels.
     bool read = drawn;
-    opaque = true;
+    int left = key.width, right = -1, top = key.height, bottom = -1;
     std::array<std::uint32_t, kWidestCopy> row;
-    for (int y = 0; read && opaque && y < key.height; ++y) {
+    for (int y = 0; read && y < key.height; ++y) {
         const SDL_Rect line{0, y, key.width, 1};
         read = SDL_RenderReadPixels(renderer, &line, SDL_PIXELFORMAT_ARGB8888, row.data(), key.width * 4) == 0;
+        int first = -1, last = -1;
         for (int x = 0; read && x < key.width; ++x)
             if ((row[static_cast<std::size_t>(x)] >> 24) != 255) {
-                opaque = false;
-                break;
+                if (first < 0) first = x;
+                last = x;
             }
+        if (first < 0) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
     }
+    translucent = right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
     SDL_SetTextureBlendMode(native, blend);
     SDL_SetTextureColorMod(native, r, g, b);
     SDL_SetTextureAlphaMod(native, a);

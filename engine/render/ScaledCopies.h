@@ -29,10 +29,11 @@ public:
     // Starts a drawing pass; copies no pass has used for a while are dropped.
     void BeginPass();
     // The part `src` of the source's texture `native` stretched to width x height and tinted, or
-    // null when there is none yet (draw it scaled). `opaque` tells whether every pixel of it is
-    // opaque once tinted.
+    // null when there is none yet (draw it scaled). `opaque` tells whether every pixel of it within
+    // `shown` (in the copy's pixels) is opaque once tinted.
     SDL_Texture* Find(SDL_Renderer* renderer, SDL_Texture* native, const std::shared_ptr<Texture2D>& source,
-                      const SDL_Rect& src, int width, int height, SDL_Color tint, bool& opaque);
+                      const SDL_Rect& src, int width, int height, SDL_Color tint, const SDL_Rect& shown,
+                      bool& opaque);
     // Destroys every copy; call while their renderer is still there.
     void Clear();
     std::size_t Count() const { return copies_.size(); }
@@ -54,7 +55,7 @@ private:
         Key key;
         std::weak_ptr<Texture2D> source;  // a new picture at a freed one's address is not this one
         SDL_Texture* texture = nullptr;
-        bool opaque = false;
+        SDL_Rect translucent{0, 0, 0, 0};  // around every pixel that is not opaque; empty: none
         long long lastPass = 0;
     };
     // Stretches asked for once, waiting for a second pass in a row: a fixed ring, so a picture
@@ -64,7 +65,7 @@ private:
         long long pass = -1;
     };
 
-    SDL_Texture* Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, bool& opaque);
+    SDL_Texture* Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, SDL_Rect& translucent);
     void Drop(std::size_t index);
     bool AskedLastPass(const Key& key);
 

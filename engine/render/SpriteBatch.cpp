@@ -47,14 +47,14 @@ bool SpriteBatch::TryCopy(SDL_Texture* texture, const Vector2 (&p)[4], const Vec
     }
     Flush();
     if (!whole) SDL_RenderSetClipRect(renderer_, &clip);
-    CopyRect(texture, src, dst, color, source);
+    CopyRect(texture, src, dst, color, source, whole ? nullptr : &clip);
     if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
 }
 
 void SpriteBatch::CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
-                           const std::shared_ptr<Texture2D>* source) {
-    if (source && CopyKeptStretch(texture, src, dst, color, *source)) return;
+                           const std::shared_ptr<Texture2D>* source, const SDL_Rect* clip) {
+    if (source && CopyKeptStretch(texture, src, dst, color, *source, clip)) return;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -64,15 +64,22 @@ void SpriteBatch::CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_
 }
 
 bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
-                                  const std::shared_ptr<Texture2D>& source) {
+                                  const std::shared_ptr<Texture2D>& source, const SDL_Rect* clip) {
     // The software renderer places a copy at whole pixels, its size cut down to whole pixels.
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
     if (width == src.w && height == src.h) return false;  // not stretched: nothing to keep
     // A linear stretch comes out the same kept or not; a nearest one is blended as it is sampled.
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(texture, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
+    // The pixels of the copy that show: where it is placed (whole pixels), within the clip.
+    const int atX = static_cast<int>(dst.x), atY = static_cast<int>(dst.y);
+    SDL_Rect shown{0, 0, width, height};
+    if (clip) {
+        const SDL_Rect placed{clip->x - atX, clip->y - atY, clip->w, clip->h};
+        SDL_IntersectRect(&placed, &shown, &shown);
+    }
     bool opaque = false;
-    SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, color, opaque);
+    SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, color, shown, opaque);
     if (!kept) return false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);

@@ -35,11 +35,12 @@ public:
 private:
     bool TryCopy(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
                  const std::shared_ptr<Texture2D>* source);
+    // clip: the pixels the copy is clipped to, when it is.
     void CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
-                  const std::shared_ptr<Texture2D>* source);
+                  const std::shared_ptr<Texture2D>* source, const SDL_Rect* clip);
     // Draws the kept stretch of src at dst, if there is one.
     bool CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
-                         const std::shared_ptr<Texture2D>& source);
+                         const std::shared_ptr<Texture2D>& source, const SDL_Rect* clip);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -1,4 +1,4 @@
-// Preloaded by tools/alloc-trace: keeps the call stacks of the last RING mallocs and writes them,
+// Preloaded by tools/alloc-trace: keeps the call stacks of the last RING mallocs (callocs, reallocs) and writes them,
 // with the process's memory map, to $ALLOC_RING_OUT/stage-N.txt whenever the program prints a
 // line containing $ALLOC_RING_TRIGGER (by default the allocation test's per-stage line). A line
 // containing "counting steady frames" (printed by the test under tools/alloc-trace) empties the
@@ -16,6 +16,8 @@
 #define DEPTH 24
 
 extern void* __libc_malloc(size_t);
+extern void* __libc_calloc(size_t, size_t);
+extern void* __libc_realloc(void*, size_t);
 
 static void* ring[RING][DEPTH];
 static int depth[RING];
@@ -23,14 +25,30 @@ static long pos = 0;
 static __thread int inside = 0;
 static int ready = 0;
 
-void* malloc(size_t n) {
-    void* p = __libc_malloc(n);
+static void Keep(void) {
     if (ready && !inside) {
         inside = 1;
         long s = pos++ % RING;
         depth[s] = backtrace(ring[s], DEPTH);
         inside = 0;
     }
+}
+
+void* malloc(size_t n) {
+    void* p = __libc_malloc(n);
+    Keep();
+    return p;
+}
+
+void* calloc(size_t count, size_t n) {
+    void* p = __libc_calloc(count, n);
+    Keep();
+    return p;
+}
+
+void* realloc(void* old, size_t n) {
+    void* p = __libc_realloc(old, n);
+    Keep();
     return p;
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Groups the stacks of one stage file written by ring.c: only allocations made through the test
-binary's operator new (the ones the allocation test counts), named with addr2line, most frequent
-first, each shown by its innermost engine/ and game/ frames."""
+"""Groups the stacks of one stage file written by ring.c, named with addr2line, most frequent
+first, each shown by its innermost engine/ and game/ frames: only allocations made through the test
+binary's operator new (the ones the allocation test counts), or every malloc with ALL_MALLOCS=1
+(what the malloc-level test counts)."""
+import os
 import collections
 import re
 import signal
@@ -62,9 +64,9 @@ def frames_of(address):
 counts = collections.Counter()
 for stack in stacks:
     frames = [f for address in stack[1:] for f in frames_of(address)]
-    if not any('HeapCounter' in f for f in frames[:6]):
+    if not os.environ.get('ALL_MALLOCS') and not any('HeapCounter' in f for f in frames[:6]):
         continue  # malloc called directly (SDL, libraries): not what the test counts
-    ours = [f for f in frames if ('@engine/' in f or '@game/' in f)]
+    ours = [f for f in frames if ('@engine/' in f or '@game/' in f)] or [f for f in frames[1:] if 'MallocCounter' not in f][:2]
     counts[' <- '.join(ours[:keep_frames]) or '(no engine or game frame)'] += 1
 for stack, n in counts.most_common():
     print(n, stack)
