@@ -147,7 +147,8 @@ TEST_P(ScreenLayout, EveryControlOfHomePlayAndOptionsLiesOnScreenAndNoTwoOverlap
     Tap("GameCanvas/Hud/OptionsButton");
     std::vector<Control> options;
     CollectControls("GameCanvas/Options", options);
-    Check("options", options, 5);  // volume, how to play, home, close and the card
+    AddBanner(options);
+    Check("options", options, 5);  // volume, how to play, home, close, the card (and the banner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,
