@@ -3,12 +3,14 @@
 // when the intro ends, shows the how-to-play panel in the very first game, counts "READY" and
 // "GO!", and runs the clock down in steps of 0.05 s of game time. The clock running out or
 // GamePlaySuccess ends the game once and hands over to the ending sequence.
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/ProcessState.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
 #include "game/flow/GamePlayState.h"
 
 class GamePlayManager final : public engine::Behaviour {
@@ -23,6 +25,9 @@ public:
         engine::Multicast<std::string>([](std::string) {})};
     // Raised when the countdown is over.
     static inline engine::ProcessLocal<engine::Multicast<>> OnShowReadyTimeSuccess{engine::Multicast<>([] {})};
+    // An earth-and-meteor sequence slot of the game's state, empty by default. The ending sequence
+    // plays the one the ending tracker selects (GameEndingManager's); nothing sets or reads this.
+    static inline engine::ProcessLocal<std::function<engine::Task<>()>> OnShowEarthAndMeteoriCutScene;
 
     bool isKeptAcrossScenes = false;
     float gamePlayTime = 60;

@@ -13,19 +13,27 @@ void MapManager::Awake() {
 
 void MapManager::Start() {
     // The player's start map is current from the beginning: its background shows and it bounds the
-    // camera before anyone walks anywhere.
-    if (PlayerController* player = PlayerController::Instance.Get()) ChangeToMap(player->CurrentMap());
+    // camera before anyone walks anywhere. Nobody entered it, so its enter event stays unraised.
+    PlayerController* player = PlayerController::Instance.Get();
+    MapController* start = player ? player->CurrentMap() : nullptr;
+    if (!start) return;
+    ConfineTo(*start);
+    if (engine::GameObject* background = start->Background()) background->SetActive(true);
 }
 
 void MapManager::ChangeToMap(MapController* mapController) {
     if (!mapController) return;
-    if (engine::CameraConfiner2D* confiner = cameraConfiner.Get()) {
-        // The outline is copied once: maps stand still, and a collider outline would be worked
-        // out again every frame.
-        engine::PolygonCollider2D* shape = mapController->GetConfiner();
-        confiner->SetBoundingShape(shape ? shape->WorldPoints() : std::vector<engine::Vector2>{});
-    }
+    ConfineTo(*mapController);
     mapController->ShowMap(true);
+}
+
+void MapManager::ConfineTo(MapController& map) {
+    engine::CameraConfiner2D* confiner = cameraConfiner.Get();
+    if (!confiner) return;
+    // The outline is copied once: maps stand still, and a collider outline would be worked out
+    // again every frame.
+    engine::PolygonCollider2D* shape = map.GetConfiner();
+    confiner->SetBoundingShape(shape ? shape->WorldPoints() : std::vector<engine::Vector2>{});
 }
 
 void MapManager::ChangeToSpaceMap() { ChangeToSpecialMap(spaceMap.Get(), spaceMapFollow.Get(), EventManager::OnChangeToSpaceMap); }
@@ -57,9 +65,9 @@ engine::Routine MapManager::Shake(float intensity, float time, float delayTime) 
         if (!cameraNoise && virtualCamera) cameraNoise = virtualCamera->Noise();
         if (engine::CameraNoise* noise = cameraNoise.Get()) {
             noise->SetAmplitudeGain(intensity);
-            // Two fades on one gain would fight; the newest jolt owns it.
-            fade_.Kill();
-            fade_ = engine::Tweens::To(
+            // Each jolt fades on its own, also beside another shake's fade: the newer tween writes
+            // last each frame, so the latest jolt is what shows.
+            engine::Tweens::To(
                 *noise, [noise] { return noise->AmplitudeGain(); }, [noise](float g) { noise->SetAmplitudeGain(g); }, 0.0f, time);
         }
         co_await wait;

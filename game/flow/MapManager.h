@@ -8,7 +8,6 @@
 #include "engine/render/CameraNoise.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/routine/Routine.h"
-#include "engine/tween/Tween.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/MapController.h"
 #include "game/foundation/EventManager.h"
@@ -19,7 +18,8 @@ public:
     void ChangeToMap(MapController* mapController);
     void ChangeToSpaceMap();
     void ChangeToMeteoriMap();
-    // A jolt of amplitude gain 1 fading to 0 over 1 s, repeated every second until stopped.
+    // A jolt of amplitude gain 1 fading to 0 over 1 s, repeated every second until stopped. A
+    // second call starts a second shake beside the first.
     void ShakeCamera();
     // Ends the repetition; a fade already running goes on to 0.
     void StopShakeCamera();
@@ -35,6 +35,7 @@ private:
     friend void game::RegisterFlowTypes(engine::TypeRegistry& registry);
 
     void ChangeToSpecialMap(MapController* map, engine::Transform* follow, EventManager::Notification& raised);
+    void ConfineTo(MapController& map);
     engine::Routine Shake(float intensity, float time, float delayTime);
 
     engine::Ref<MapController> spaceMap;
@@ -44,7 +45,6 @@ private:
     engine::Ref<engine::CameraConfiner2D> cameraConfiner;
     engine::Ref<engine::VirtualCamera> virtualCamera;
     engine::Ref<engine::CameraNoise> cameraNoise;
-    engine::Tween fade_;  // the running fade of the amplitude; a new jolt replaces it
 };
 
 // The camera's scene singleton; it holds no behaviour of its own.

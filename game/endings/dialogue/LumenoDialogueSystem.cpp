@@ -87,8 +87,8 @@ engine::Routine DialogueSystem::TypeSentence() {
 }
 
 void DialogueSystem::EndDialogue() {
-    const std::shared_ptr<DialogueSO> ended = std::move(m_dialogueSO);
-    m_dialogueSO.reset();
+    // Cleared first, so a handler may start the next dialogue.
+    const std::shared_ptr<DialogueSO> ended = std::exchange(m_dialogueSO, nullptr);
     if (dialoguePopup) dialoguePopup->SetActive(false);
     if (*OnSuccessDialogue) (*OnSuccessDialogue)(ended->message, ended->parameter);
 }

@@ -9,6 +9,7 @@
 #include "engine/storage/SaveStore.h"
 #include "game/endings/GameEndingManager.h"
 #include "game/endings/cutscenes/EarthAndMeteoriCutScene.h"
+#include "game/flow/GamePlayManager.h"
 #include "game/services/GX_AdManager.h"
 #include "tests/game/endings/EndingsRig.h"
 
@@ -115,6 +116,25 @@ TEST_F(EndingFlowTest, TheChosenOutcomePlaysThreeSecondsAndAPauseThenTheChosenEn
     EXPECT_EQ(ads->showInterstitialRequests, 0);
     EXPECT_TRUE(engine::SaveStore::Load("Firstcutscene", false));
     EXPECT_FALSE(ads->bannerShown);
+}
+
+// The game state's own sequence slot starts empty; the ending sequence neither fills nor calls it:
+// it plays the outcome the ending tracker selected.
+TEST_F(EndingFlowTest, TheGameStatesSequenceSlotIsLeftAloneByTheEndingSequence) {
+    EXPECT_FALSE(*GamePlayManager::OnShowEarthAndMeteoriCutScene);
+    int calls = 0;
+    *GamePlayManager::OnShowEarthAndMeteoriCutScene = [&calls] {
+        ++calls;
+        return engine::Task<>{};
+    };
+    bombs->currentValue = 1;
+    manager->ShowCutScene();
+    EXPECT_TRUE(sequence->nuclearBombTrans->GetGameObject().ActiveSelf()) << "the tracker's selection plays";
+    ASSERT_GT(FramesUntilDialogue(400), 0);
+    EXPECT_TRUE(*GameEndingManager::OnShowEarthAndMeteoriCutScene);
+    EXPECT_EQ(calls, 0);
+    (*GamePlayManager::OnShowEarthAndMeteoriCutScene)();
+    EXPECT_EQ(calls, 1) << "still the handler put there";
 }
 
 TEST_F(EndingFlowTest, LaterEndingsAskForAnInterstitialAndEverySequenceStartsFromTheSavedLayout) {

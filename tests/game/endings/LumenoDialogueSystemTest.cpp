@@ -167,6 +167,20 @@ TEST_F(LumenoDialogueSystemTest, WithoutAHandlerTheEndOnlyHidesThePopup) {
     EXPECT_FALSE(System().IsShowing());
 }
 
+TEST_F(LumenoDialogueSystemTest, TheEndsHandlerMayStartTheNextDialogue) {
+    auto next = Dialogue({Turn("B", {"Next"})}, "next", "");
+    *lds::DialogueSystem::OnSuccessDialogue = [&](const std::string& message, const std::string&) {
+        ends.push_back(message);
+        if (message == "first") System().StartDialogue(next);
+    };
+    System().StartDialogue(Dialogue({Turn("A", {""})}, "first", ""));
+    System().DisplayNextSentence();
+    EXPECT_EQ(ends, (std::vector<std::string>{"first"}));
+    EXPECT_TRUE(PopupShown());
+    EXPECT_EQ(Name(), "B");
+    EXPECT_EQ(Shown(), "N");
+}
+
 TEST(LumenoDialogueSystemStartTest, TheQueuesAreMadeOnTheFirstFrame) {
     Rig rig("lumeno-dialogue-start");
     auto& runner = engine::Instantiate(*engine::AssetCache::Current().Load(kRunnerPrefab).prefab);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Keyboard.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TweenRunner.h"
 #include "game/flow/MapController.h"
 #include "game/flow/MapManager.h"
 #include "game/flow/PlayerController.h"
@@ -88,6 +89,7 @@ TEST_F(MapTest, TheStartMapIsShownAndBoundsTheCamera) {
     EXPECT_EQ(Current(), &Get<MapController>("Map_1"));
     EXPECT_TRUE(Shown("Map_1"));
     EXPECT_FALSE(Shown("Map_2"));
+    EXPECT_TRUE(log.empty()) << "nobody entered the start map: it raises no enter event";
     // The player stands near the right edge of Map_1: the view stops one unit past that edge, so a
     // figure that touches the next area is still wholly in view.
     EXPECT_NEAR(CameraAt().x + HalfWidth(), 19.0f, 0.01f);
@@ -198,8 +200,10 @@ TEST_F(MapTest, AShakeRaisedBeforeTheFirstFrameJoltsEverySecondUntilStopped) {
 TEST_F(MapTest, TwoShakesInterleaveAndOneStopEndsBoth) {
     MapManager::Instance->ShakeCamera();
     Seconds(0.5);
+    const size_t running = engine::TweenRunner::Get().ActiveCount();
     MapManager::Instance->ShakeCamera();
     EXPECT_EQ(Gain(), 1.0f);
+    EXPECT_EQ(engine::TweenRunner::Get().ActiveCount(), running + 1) << "the first shake's fade goes on beside the new one";
     Seconds(0.5 + 2 * kStep);
     EXPECT_GT(Gain(), 0.9f) << "the first routine's jolt resets the second's fade";
     MapManager::Instance->StopShakeCamera();
