@@ -162,8 +162,8 @@ engine::Task<> GameEndingManager::UnclockEnding(std::string name) {
     engine::SaveStore::Save(kUnlockedEndings, unlocked);
     if (unlockNewEndingPopup) unlockNewEndingPopup->SetActive(true);
     GameSounds::PlayEffect(GameConfig::UNLOCK_NEW_ENDING, 1.0f);
-    // Real time, so it runs out at time scale 0 too; it ends with the scene.
-    co_await engine::Delay::RealMilliseconds(kUnlockWaitMs, engine::CancellationTokenOnDestroy(GetGameObject()));
+    // Real time, so it runs out at time scale 0 too; a member task, it ends with the scene.
+    co_await engine::Delay::RealMilliseconds(kUnlockWaitMs);
 }
 
 void GameEndingManager::PlayHeavenBGM() { GameSounds::PlayMusic(GameConfig::HEAVEN); }

@@ -63,6 +63,8 @@ protected:
     void Start() override;
 
 private:
+    // Member tasks: once the manager is destroyed they never go on, and a sequence cut short (its
+    // scene gone) ends them as cancelled.
     engine::Task<> GameEndingFlow();
     engine::Task<> ReplayFlow(std::shared_ptr<GameEndingSO> eAndM, std::shared_ptr<GameEndingSO> currentEnd);
     engine::Task<> PlaySelectedSequence();

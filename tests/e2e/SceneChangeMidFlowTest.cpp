@@ -2,7 +2,8 @@
 // played from a first launch up to the moment the flow waits, then left as a player would leave it
 // (Home in the pause panel when its button shows), else by loading the home scene through the scene
 // loader. Nothing may go on into the objects that went with the old scene: no crash, no error in
-// the log, and the home menu runs (its start button opens a game again).
+// the log, and the next scene runs (the home menu's start button opens a game again; after a
+// change under the loading routine, the game it was opening).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,6 +67,7 @@ json BoardTheRocket(double at, double extra = 0) {
 class MidFlow {
 public:
     explicit MidFlow(const std::string& name) : play(name) {}
+    bool Logged(const std::string& text) { return log.Contains(text); }
 
     bool Seconds(double s) { return Frames(static_cast<long long>(s * 60 + 0.5)); }
     bool Frames(long long n) {
@@ -164,6 +166,7 @@ public:
     }
 
     EndingPlay play;
+    engine::LogCapture log;
     std::string failure;
     std::string left;
 };
@@ -172,6 +175,7 @@ struct MidFlowCase {
     const char* name;
     std::function<bool(MidFlow&)> reach;  // plays up to the await point; false (with failure) if it never comes
     bool byPausePanel = true;             // false: the home scene is loaded directly
+    const char* next = "HomeScene";       // the scene that runs after
 };
 
 void PrintTo(const MidFlowCase& c, std::ostream* os) { *os << c.name; }
@@ -251,6 +255,21 @@ const MidFlowCase kCases[] = {
          return InGame(f, 2.0f) && f.Until([&] { return f.EndingDialogueShows(); }, 15, "the ending's dialogue") &&
                 f.TapWhenShown(kSkip) && f.Until(MidFlow::UnlockWaits, 3, "the unlock popup") && f.Frames(20);
      }},
+    // The ad networks fill nothing: the interstitial's reload after its failure waits during play.
+    {"interstitial_reload_wait",
+     [](MidFlow& f) {
+         return InGame(f, 30.0f) && f.Until([&] { return f.Logged("LogEventAdsInterFail"); }, 10, "a failed interstitial") &&
+                f.Frames(30);
+     }},
+    // The loading routine between the home menu and the game: the home scene is loaded under it
+    // (no way out for a player); its held game scene then opens as it would have.
+    {"loading_the_game",
+     [](MidFlow& f) {
+         return f.Until([&] { return f.play.Launch().ActiveScene() == "HomeScene"; }, 30, "the home scene") &&
+                f.TapWhenShown("HomeCanvas/Menu/StartButton", 10) && f.Frames(10) &&
+                (f.play.Launch().ActiveScene() == "HomeScene" || f.Fail("the game scene opened at once"));
+     },
+     false, "MainScene"},
     // The replay from the ending list: its sequence's timeline and closing pause.
     {"replay_sequence_timeline", [](MidFlow& f) { return f.OpenReplay() && f.Frames(20); }},
     {"replay_sequence_closing_pause",
@@ -261,22 +280,22 @@ class SceneChangeMidFlow : public ::testing::TestWithParam<MidFlowCase> {};
 
 TEST_P(SceneChangeMidFlow, LeavesSafelyAndTheHomeMenuRuns) {
     MidFlow f(std::string("mid-flow-") + GetParam().name);
-    engine::LogCapture log;
+    const std::string next = GetParam().next;
     ASSERT_TRUE(GetParam().reach(f)) << f.failure;
     const std::string from = f.play.Launch().ActiveScene();
     f.Leave(GetParam().byPausePanel);
     SCOPED_TRACE("left " + from + " through " + f.left);
-    if (from == "HomeScene") {
-        ASSERT_EQ(f.play.Launch().ActiveScene(), "HomeScene");
-    } else {
-        ASSERT_GE(f.play.Launch().StepUntilScene("HomeScene", 60 * 10), 0) << "the home scene never came";
-    }
+    ASSERT_GE(f.play.Launch().StepUntilScene(next, 60 * 10), 0) << next << " never came";
     // Longer than any wait the old scene's flows had left.
     f.Frames(60 * 6);
-    EXPECT_EQ(f.play.Launch().ActiveScene(), "HomeScene");
-    EXPECT_TRUE(f.TapWhenShown("HomeCanvas/Menu/StartButton")) << f.failure;
-    EXPECT_GE(f.play.Launch().StepUntilScene("MainScene", 60 * 10), 0) << "the home menu does not start a game";
-    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_EQ(f.play.Launch().ActiveScene(), next);
+    if (next == "HomeScene") {
+        EXPECT_TRUE(f.TapWhenShown("HomeCanvas/Menu/StartButton")) << f.failure;
+        EXPECT_GE(f.play.Launch().StepUntilScene("MainScene", 60 * 10), 0) << "the home menu does not start a game";
+    } else {
+        EXPECT_TRUE(f.TapWhenShown(kSkip)) << "the game's intro does not show: " << f.failure;
+    }
+    for (const auto& line : f.log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAwait, SceneChangeMidFlow, ::testing::ValuesIn(kCases),

@@ -69,8 +69,8 @@ engine::Task<> EarthAndMeteoriCutScene::EndSequence(engine::Transform& struck, e
     Show(struck, false);
     Show(striker, false);
     Show(*flashTrans, false);
-    // Real time, and over with the scene: nothing resumes into destroyed objects.
-    co_await engine::Delay::RealMilliseconds(kPauseMs, engine::CancellationTokenOnDestroy(GetGameObject()));
+    // Real time; a member task, so it never goes on once the scene's objects are destroyed.
+    co_await engine::Delay::RealMilliseconds(kPauseMs);
     GetGameObject().SetActive(false);
 }
 
@@ -79,7 +79,7 @@ engine::Task<> EarthAndMeteoriCutScene::MeteoriCollid() {
     GameSounds::PlayEffect(GameConfig::METEORI_TRAIL, 0.7f);
     GetGameObject().SetActive(true);
     engine::Transform& flash = *flashTrans;
-    auto sequence = engine::Tweens::CreateSequence()
+    auto sequence = engine::Tweens::CreateSequence(*this)
                         .Append(engine::Tweens::Move(*meteoriTrans, earthTrans->Position(), 2.0f).SetEase(engine::Ease::InQuint))
                         .AppendCallback(EarthExplodes(flash))
                         .Append(engine::Tweens::Scale(flash, flashScale, kFlashSeconds));
@@ -96,7 +96,7 @@ engine::Task<> EarthAndMeteoriCutScene::NuclearToEarth() {
     PointUpAlong(bomb, engine::Vector3::Up());
     const engine::Vector3 start = bomb.Position();
     const engine::Vector3 top = start + engine::Vector3::Up() * bombRiseDistance;
-    auto sequence = engine::Tweens::CreateSequence()
+    auto sequence = engine::Tweens::CreateSequence(*this)
                         .Append(engine::Tweens::Move(bomb, top, 1.0f))
                         .AppendCallback([&bomb] { PointUpAlong(bomb, engine::Vector3::Up() * -1.0f); })
                         .Append(engine::Tweens::Move(bomb, start, 1.0f))
@@ -114,7 +114,7 @@ engine::Task<> EarthAndMeteoriCutScene::NuclearToMeteori() {
     engine::Transform& meteor = *meteoriTrans;
     Show(bomb, true);
     PointUpAlong(bomb, meteor.Position() - bomb.Position());
-    auto sequence = engine::Tweens::CreateSequence()
+    auto sequence = engine::Tweens::CreateSequence(*this)
                         .Append(engine::Tweens::Move(bomb, meteor.Position(), 2.0f))
                         .AppendCallback([&flash, &meteor] {
                             Show(flash, true);

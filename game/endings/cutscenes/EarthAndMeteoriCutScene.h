@@ -1,6 +1,8 @@
 #pragma once
 // The three short earth-and-meteor sequences that play between the end of play and the ending's
-// cut scene. Each starts from the layout saved by the first sequence of the scene.
+// cut scene. Each starts from the layout saved by the first sequence of the scene. The timelines
+// are owned by this component: if it or a moving part is destroyed they end killed, and the member
+// tasks awaiting them never go on.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/routine/Task.h"
