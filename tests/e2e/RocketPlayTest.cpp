@@ -1,5 +1,5 @@
 // Whole plays of the game scene through the rocket, driven by scripted input as --input plays it:
-// walking into the rocket after GO, the take-off to the space map, then either dodging the meteor
+// walking left into the launch site's rocket after GO, the take-off to the space map, then either dodging the meteor
 // (the escape ends the game) or leaving the rocket in its path (the landing on the meteor map).
 #include <gtest/gtest.h>
 
@@ -14,8 +14,6 @@
 #include "engine/core/RunReport.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/data/AssetCache.h"
-#include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/endings/rocket/SpaceRocket.h"
@@ -37,22 +35,25 @@ protected:
     MapName Map() { return PlayerController::Instance->CurrentMap()->GetMapName(); }
     engine::Vector3 PlayerPosition() { return PlayerController::Instance->GetTransform().Position(); }
 
-    // A rocket on its pad three units right of the figure, on the figure's ground map, so that the
-    // play does not depend on where the maps' own rockets stand.
-    SpaceRocket& RocketBesideThePlayer() {
-        engine::GameObject* prefab = engine::AssetCache::Current().Load("prefabs/rocket/SpaceRocket.json").prefab;
-        EXPECT_NE(prefab, nullptr);
-        engine::GameObject& pad = engine::Instantiate(*prefab, &PlayerController::Instance->CurrentMap()->GetTransform());
-        pad.GetTransform().SetPosition(PlayerPosition() + engine::Vector3{3, 0, 0});
-        return *pad.GetTransform().Find("Rocket")->GetGameObject().GetComponent<SpaceRocket>();
+    // The launch site's rocket, on its pad left of the start.
+    SpaceRocket& TheMapsRocket() {
+        SpaceRocket* found = nullptr;
+        for (engine::GameObject* g : engine_->Scenes().ActiveScene().AllObjects())
+            if (auto* rocket = g->GetComponent<SpaceRocket>(); rocket && !found) found = rocket;
+        EXPECT_NE(found, nullptr);
+        return *found;
     }
 
-    // Walks into the rocket and rides it up to the space map.
+    // Walks left into the rocket as docs/endings.md plays it (the woman shoved into the soldier and
+    // both punched down, which takes his barrier away) and rides it up to the space map.
     void BoardAndTakeOff() {
         StartPlay();
-        SpaceRocket& rocket = RocketBesideThePlayer();
-        Play(json::parse(R"([{"at": 0.05, "action": "joystick", "direction": [1, 0], "duration": 1.2}])"));
-        ASSERT_TRUE(StepUntil([&] { return rocket.HasFlown(); }, 90));
+        SpaceRocket& rocket = TheMapsRocket();
+        Play(json::parse(R"([{"at": 0, "action": "joystick", "direction": [-1, 0], "duration": 5.6},
+                             {"at": 1.2, "action": "key", "key": "J"}, {"at": 1.8, "action": "key", "key": "J"},
+                             {"at": 2.4, "action": "key", "key": "J"}, {"at": 3.0, "action": "key", "key": "J"},
+                             {"at": 3.6, "action": "key", "key": "J"}])"));
+        ASSERT_TRUE(StepUntil([&] { return rocket.HasFlown(); }, 8 * 60));
         EXPECT_FALSE(PlayerController::Instance->isActive);
         ASSERT_TRUE(StepUntil([&] { return Map() == MapName::Space; }, 100));
         EXPECT_EQ(Tracked("SpaceRocketFlyUp"), 1);
