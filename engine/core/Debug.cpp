@@ -1,17 +1,22 @@
 #include "engine/core/Debug.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <mutex>
+#include <utility>
+
+#include "engine/storage/KeptFile.h"
 
 namespace engine {
 
 namespace {
 std::mutex mutex;
 std::vector<LogCapture*> captures;
-std::ofstream logFile;
+int logFile = -1;  // appended to; see OpenLogFile
 bool echo = false;
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -30,21 +35,30 @@ void Debug::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(mutex);
     for (LogCapture* c : captures) c->lines_.push_back({level, std::string(message)});
     if (echo) std::cerr << Prefix(level) << message << '\n';
-    if (logFile.is_open()) {
-        logFile << Prefix(level) << message << '\n';
-        logFile.flush();
+    if (logFile >= 0) {
+        const std::string line = Prefix(level) + std::string(message) + "\n";
+        // O_APPEND: one write() puts the whole line at the end. A failing log has nowhere to be reported.
+        ssize_t n;
+        do n = ::write(logFile, line.data(), line.size());
+        while (n < 0 && errno == EINTR);
     }
 }
 
 void Debug::OpenLogFile(const std::string& path) {
     std::lock_guard lock(mutex);
-    if (logFile.is_open()) logFile.close();
-    logFile.open(path, std::ios::app);
+    if (logFile >= 0) ::close(std::exchange(logFile, -1));
+    try {
+        // Never through a symbolic link, and only into a regular file: a FIFO would block every
+        // log line, a link could make the game append to any file its user can write.
+        logFile = KeptFile::OpenForAppend(path);
+    } catch (const std::exception& e) {
+        std::cerr << Prefix(LogLevel::Error) << "The log is not written to a file: " << e.what() << '\n';
+    }
 }
 
 void Debug::CloseLogFile() {
     std::lock_guard lock(mutex);
-    if (logFile.is_open()) logFile.close();
+    if (logFile >= 0) ::close(std::exchange(logFile, -1));
 }
 
 void Debug::SetEchoToStderr(bool value) {

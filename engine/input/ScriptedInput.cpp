@@ -1,6 +1,8 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/JsonFile.h"
 #include "engine/input/Joystick.h"
 #include "engine/input/Key.h"
 #include "engine/input/Keyboard.h"
@@ -96,7 +99,11 @@ double Number(const nlohmann::json& a, const char* field, const std::string& ori
 
 Vector2 Pair(const nlohmann::json& a, const char* field, const std::string& origin, int index) {
     const auto& v = a.at(field);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+    // Checked as doubles first: converting one beyond float's range is undefined.
+    auto isFloat = [](const nlohmann::json& n) {
+        return n.is_number() && std::abs(n.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+    };
+    if (!v.is_array() || v.size() != 2 || !isFloat(v[0]) || !isFloat(v[1]))
         Fail(origin, index, std::string("\"") + field + "\" must be a list of two numbers");
     return {v[0].get<float>(), v[1].get<float>()};
 }
@@ -124,6 +131,8 @@ void ScriptedInput::LoadFile(const std::string& path) { Current().Load(ReadFile(
 
 void ScriptedInput::CheckFile(const std::string& path) { Parse(ReadFile(path), path); }
 
+void ScriptedInput::CheckText(const std::string& json, const std::string& origin) { Parse(json, origin); }
+
 void ScriptedInput::LoadString(const std::string& json) { Current().Load(json, "(text)"); }
 
 size_t ScriptedInput::Pending() const { return steps_.size(); }
@@ -136,7 +145,10 @@ std::vector<std::unique_ptr<ScriptedInput::Step>> ScriptedInput::Parse(const std
                                                                        const std::string& origin) {
     nlohmann::json doc;
     try {
+        JsonFile::CheckDepth(text, origin);
         doc = nlohmann::json::parse(text);
+    } catch (const DataError& e) {
+        throw std::runtime_error(std::string("input script ") + e.what());
     } catch (const nlohmann::json::exception& e) {
         // Syntax errors and numbers out of range ("5e999") alike.
         throw std::runtime_error("input script " + origin + ": not valid JSON: " + e.what());

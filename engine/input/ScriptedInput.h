@@ -29,6 +29,8 @@ public:
     // Reads and checks the script as LoadFile does, throwing the same errors, but queues nothing and
     // needs no engine: the executable refuses a bad --input before it starts one.
     static void CheckFile(const std::string& path);
+    // The same check of a script's text; `origin` names it in the errors.
+    static void CheckText(const std::string& json, const std::string& origin);
 
     // Actions (and their releases) not yet played.
     size_t Pending() const;

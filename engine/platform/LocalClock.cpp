@@ -37,6 +37,12 @@ std::optional<LocalClock::TimePoint> LocalClock::FromLocal(int year, int month, 
     tm.tm_isdst = -1;  // let the zone's rules say whether summer time applies on that date
     const std::time_t t = std::mktime(&tm);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    // The clock counts nanoseconds in 64 bits, about 292 years either side of 1970: a date
+    // beyond that (the year 2300) cannot be a time point at all.
+    using std::chrono::seconds;
+    constexpr auto kMax = std::chrono::duration_cast<seconds>(TimePoint::duration::max()).count();
+    constexpr auto kMin = std::chrono::duration_cast<seconds>(TimePoint::duration::min()).count();
+    if (t >= kMax || t <= kMin) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 

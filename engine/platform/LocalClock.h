@@ -17,7 +17,8 @@ public:
     static void SetNow(std::optional<TimePoint> fixed);
 
     // The local time point of a calendar date and wall time; fields out of range roll over
-    // (day 32 is the first of the next month). Nothing when the C library cannot map it.
+    // (day 32 is the first of the next month). Nothing when the C library cannot map it, or the
+    // clock cannot hold it (past the year 2262).
     static std::optional<TimePoint> FromLocal(int year, int month, int day, int hour, int minute, int second);
     // The first moment after `now` at which the local wall clock reads hour:minute:00.
     static TimePoint NextLocalTime(TimePoint now, int hour, int minute);

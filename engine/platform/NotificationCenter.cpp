@@ -1,14 +1,15 @@
 #include "engine/platform/NotificationCenter.h"
 
-#include <filesystem>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/NotificationBusPresenter.h"
 #include "engine/platform/NotificationIcons.h"
+#include "engine/data/JsonFile.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/KeptFile.h"
 
 namespace engine {
 
@@ -29,9 +30,9 @@ json ToJson(const PlannedNotification& p) {
             {"fireTime", p.notification.fireTime}};
 }
 
-PlannedNotification FromJson(const json& j) {
+PlannedNotification FromJson(const json& j, const std::string& file) {
     PlannedNotification p;
-    p.id = j.at("id").get<int>();
+    p.id = JsonFile::Integer<int>(j.at("id"), file, "id");
     p.channel = j.at("channel").get<std::string>();
     p.notification.title = j.at("title").get<std::string>();
     p.notification.text = j.at("text").get<std::string>();
@@ -39,6 +40,14 @@ PlannedNotification FromJson(const json& j) {
     p.notification.largeIcon = j.value("largeIcon", std::string());
     p.notification.fireTime = j.at("fireTime").get<std::string>();
     return p;
+}
+void KeepAsideUnreadable(const std::string& path, const std::string& problem) {
+    try {
+        const std::string aside = AtomicFile::KeepAside(path);
+        Debug::LogWarning(path + " cannot be read (" + problem + "); kept as " + aside);
+    } catch (const std::exception& keep) {
+        Debug::LogError(path + " cannot be read (" + problem + ") nor kept aside: " + keep.what());
+    }
 }
 }  // namespace
 
@@ -98,7 +107,8 @@ int NotificationCenter::Schedule(const std::string& channel, const Notification&
                         notification.fireTime + "'");
         return -1;
     }
-    PlannedNotification p{nextId_++, channel, notification};
+    PlannedNotification p{nextId_, channel, notification};
+    nextId_ = nextId_ == std::numeric_limits<int>::max() ? 1 : nextId_ + 1;
     planned_.push_back(p);
     due_.push_back(*due);
     Save();
@@ -150,47 +160,54 @@ void NotificationCenter::ShowDue() {
     if (changed) Save();
 }
 
+NotificationCenter::Plan NotificationCenter::ParsePlan(std::string_view text, const std::string& file) {
+    const json j = JsonFile::ParseOutside(text, file);
+    Plan plan;
+    for (const auto& c : j.at("channels"))
+        plan.channels.push_back({c.at("id").get<std::string>(), c.at("name").get<std::string>(),
+                                 c.at("description").get<std::string>(),
+                                 JsonFile::Integer<int>(c.at("importance"), file, "importance")});
+    for (const auto& e : j.at("planned")) {
+        PlannedNotification p = FromJson(e, file);
+        auto time = LocalClock::ParseLocal(p.notification.fireTime);
+        if (!time) {
+            Debug::LogWarning(file + ": notification " + std::to_string(p.id) + " has no readable time; dropped");
+            continue;
+        }
+        plan.planned.push_back(std::move(p));
+        plan.due.push_back(*time);
+    }
+    for (const auto& e : j.at("shown")) {
+        Shown s{FromJson(e, file), std::nullopt};
+        if (e.contains("desktopId") && !e.at("desktopId").is_null())
+            s.desktopId = JsonFile::Integer<std::uint32_t>(e.at("desktopId"), file, "desktopId");
+        plan.shown.push_back(std::move(s));
+    }
+    // Ids are handed out from nextId up; Schedule wraps from the largest int back to 1.
+    plan.nextId = JsonFile::Integer<int>(j.at("nextId"), file, "nextId", 1);
+    return plan;
+}
+
 void NotificationCenter::Load() {
     const std::string path = FilePath();
-    if (!std::filesystem::exists(path)) return;
+    std::optional<std::string> text;
     try {
-        std::ifstream in(path);
-        const json j = json::parse(in);
-        std::vector<NotificationChannel> channels;
-        std::vector<PlannedNotification> planned;
-        std::vector<LocalClock::TimePoint> due;
-        std::vector<Shown> shown;
-        for (const auto& c : j.at("channels"))
-            channels.push_back({c.at("id").get<std::string>(), c.at("name").get<std::string>(),
-                                c.at("description").get<std::string>(), c.at("importance").get<int>()});
-        for (const auto& e : j.at("planned")) {
-            PlannedNotification p = FromJson(e);
-            auto time = LocalClock::ParseLocal(p.notification.fireTime);
-            if (!time) {
-                Debug::LogWarning(path + ": notification " + std::to_string(p.id) + " has no readable time; dropped");
-                continue;
-            }
-            planned.push_back(std::move(p));
-            due.push_back(*time);
-        }
-        for (const auto& e : j.at("shown")) {
-            Shown s{FromJson(e), std::nullopt};
-            if (e.contains("desktopId") && !e.at("desktopId").is_null())
-                s.desktopId = e.at("desktopId").get<std::uint32_t>();
-            shown.push_back(std::move(s));
-        }
-        nextId_ = j.at("nextId").get<int>();
-        channels_ = std::move(channels);
-        planned_ = std::move(planned);
-        due_ = std::move(due);
-        shown_ = std::move(shown);
+        // A FIFO, a device or a huge file under the name is refused unread, and kept aside below.
+        text = KeptFile::Read(path);
+        if (!text) return;
     } catch (const std::exception& e) {
-        try {
-            const std::string aside = AtomicFile::KeepAside(path);
-            Debug::LogWarning(path + " cannot be read (" + e.what() + "); kept as " + aside);
-        } catch (const std::exception& keep) {
-            Debug::LogError(path + " cannot be read nor kept aside: " + keep.what());
-        }
+        KeepAsideUnreadable(path, e.what());
+        return;
+    }
+    try {
+        Plan plan = ParsePlan(*text, path);
+        nextId_ = plan.nextId;
+        channels_ = std::move(plan.channels);
+        planned_ = std::move(plan.planned);
+        due_ = std::move(plan.due);
+        shown_ = std::move(plan.shown);
+    } catch (const std::exception& e) {
+        KeepAsideUnreadable(path, e.what());
     }
 }
 

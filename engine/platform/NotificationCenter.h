@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -45,11 +46,24 @@ public:
     void ShowDue();
     void SetPresenter(std::unique_ptr<NotificationPresenter> presenter);
 
-private:
     struct Shown {
         PlannedNotification planned;
         std::optional<std::uint32_t> desktopId;
     };
+    // The plan as notifications.json keeps it.
+    struct Plan {
+        int nextId = 1;
+        std::vector<NotificationChannel> channels;
+        std::vector<PlannedNotification> planned;
+        std::vector<LocalClock::TimePoint> due;  // parallel to planned
+        std::vector<Shown> shown;
+    };
+    // The plan in the text of `file`. Throws std::runtime_error (DataError for a malformed
+    // document or a number out of range) naming the file; a planned notification whose time
+    // cannot be read is dropped with a warning.
+    static Plan ParsePlan(std::string_view text, const std::string& file);
+
+private:
     void Load();
     void Save() const;
 

@@ -2,13 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/data/JsonFile.h"
+#include "engine/storage/KeptFile.h"
 
 namespace engine {
 namespace {
@@ -41,7 +43,9 @@ void ReadSeconds(const Json& o, const char* key, const std::string& where, doubl
 void ReadCount(const Json& o, const char* key, const std::string& where, int& out) {
     if (!o.contains(key)) return;
     const Json& v = o.at(key);
-    if (!v.is_number_integer() || v.get<long long>() < -1 || v.get<long long>() > 1000000)
+    // An unsigned number is checked as such: read as long long, 2^64-1 would be -1.
+    if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<unsigned long long>() > 1000000) ||
+        v.get<long long>() < -1 || v.get<long long>() > 1000000)
         throw std::runtime_error(where + "." + key + ": must be a whole number >= -1 (-1: always)");
     out = v.get<int>();
 }
@@ -64,7 +68,11 @@ AdFormatSettings ReadFormat(const Json& parent, const char* key, const std::stri
     ReadSeconds(o, "revenue", here, f.revenue);
     ReadSeconds(o, "rewardSeconds", here, f.rewardSeconds);
     if (o.contains("revenueMicros")) {
-        if (!o.at("revenueMicros").is_number_integer() || o.at("revenueMicros").get<long long>() < 0)
+        const Json& micros = o.at("revenueMicros");
+        if (!micros.is_number_integer() ||
+            (micros.is_number_unsigned() &&
+             micros.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max())) ||
+            micros.get<long long>() < 0)
             throw std::runtime_error(here + ".revenueMicros: must be a whole number >= 0");
         f.revenueMicros = o.at("revenueMicros").get<std::int64_t>();
     }
@@ -116,10 +124,14 @@ AdNetworkSettings AdNetworkSettings::FromJson(const Json& document) {
 }
 
 AdNetworkSettings AdNetworkSettings::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) throw std::runtime_error(path + ": not valid JSON");
+    std::optional<std::string> text = KeptFile::Read(path);
+    if (!text) throw std::runtime_error(path + ": cannot be read: no such file");
+    return FromText(*text, path);
+}
+
+AdNetworkSettings AdNetworkSettings::FromText(std::string_view text, const std::string& path) {
+    // Malformed and too deeply nested documents come out as DataError, already naming the file.
+    Json doc = JsonFile::ParseOutside(text, path);
     try {
         return FromJson(doc);
     } catch (const std::exception& e) {

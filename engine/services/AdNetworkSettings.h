@@ -4,6 +4,7 @@
 // tests and developers can drive the failure and pacing paths.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -54,6 +55,8 @@ struct AdNetworkSettings {
     // read or parsed is logged as an error and the built-in behaviour is used.
     static AdNetworkSettings Load();
     static AdNetworkSettings LoadFile(const std::string& path);
+    // The settings in `text`, read from `path`; throws std::runtime_error naming the file.
+    static AdNetworkSettings FromText(std::string_view text, const std::string& path);
 
     // Whether the `attempt`-th (counted from 0) load or show of a format fails.
     static bool Fails(int configured, int attempt) { return configured < 0 || attempt < configured; }

@@ -1,23 +1,40 @@
 #include "engine/services/JsonLinesFile.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/KeptFile.h"
 
 namespace engine {
 
 std::string JsonLinesFile::Path() const { return Application::PersistentDataPath() + "/" + fileName_; }
 
 bool JsonLinesFile::Append(const nlohmann::ordered_json& line) {
-    std::ofstream out(Path(), std::ios::app | std::ios::binary);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (out) return true;
-    if (!reported_) Debug::LogError("Cannot append to " + Path());
+    const std::string path = Path();
+    std::string problem;
+    try {
+        // Never through a symbolic link, and only into a regular file.
+        const int fd = KeptFile::OpenForAppend(path);
+        const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        // O_APPEND: one write() puts the whole line at the end.
+        ssize_t n;
+        do n = ::write(fd, text.data(), text.size());
+        while (n < 0 && errno == EINTR);
+        const int error = errno;
+        ::close(fd);
+        if (n == static_cast<ssize_t>(text.size())) return true;
+        problem = n < 0 ? std::strerror(error) : "short write";
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    if (!reported_) Debug::LogError("Cannot append to " + path + ": " + problem);
     reported_ = true;
     return false;
 }

@@ -1,9 +1,11 @@
 #include "engine/services/RemoteConfigService.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/data/JsonFile.h"
+#include "engine/storage/KeptFile.h"
 
 namespace engine {
 
@@ -45,36 +47,58 @@ void RemoteConfigService::SetDefaultsAsync(const Defaults& defaults, std::functi
     });
 }
 
-void RemoteConfigService::FetchAsync(double, std::function<void(RemoteTaskEnd)> onDone) {
-    RemoteTaskEnd end = RemoteTaskEnd::Completed;
-    nlohmann::json doc;
-    std::ifstream in(SourcePath());
-    if (in) doc = nlohmann::json::parse(in, nullptr, false);
+RemoteConfigFetch RemoteConfigService::ParseFetch(std::string_view text, const std::string& file) {
+    const nlohmann::json doc = JsonFile::ParseOutside(text, file);
     const std::string outcome = doc.is_object() && doc.contains("fetch") && doc["fetch"].is_string()
                                     ? doc["fetch"].get<std::string>()
                                     : (doc.is_object() ? "success" : "error");
-    info_ = RemoteConfigInfo{};
+    RemoteConfigFetch fetch;
     if (outcome == "success" && doc.contains("values") && doc["values"].is_object()) {
-        fetched_ = doc["values"];
-        hasFetched_ = true;
-        info_.lastFetchStatus = LastFetchStatus::Success;
+        fetch.values = doc["values"];
+        fetch.info.lastFetchStatus = LastFetchStatus::Success;
     } else if (outcome == "throttled") {
-        end = RemoteTaskEnd::Faulted;
-        info_.lastFetchStatus = LastFetchStatus::Failure;
-        info_.lastFetchFailureReason = FetchFailureReason::Throttled;
-        info_.throttledEndTime = doc.value("throttledUntil", std::string());
+        if (doc.contains("throttledUntil") && !doc["throttledUntil"].is_string())
+            throw DataError({file, "", "", "throttledUntil"}, "must be a date-and-time text");
+        fetch.end = RemoteTaskEnd::Faulted;
+        fetch.info.lastFetchStatus = LastFetchStatus::Failure;
+        fetch.info.lastFetchFailureReason = FetchFailureReason::Throttled;
+        fetch.info.throttledEndTime = doc.value("throttledUntil", std::string());
     } else if (outcome == "pending") {
-        info_.lastFetchStatus = LastFetchStatus::Pending;
+        fetch.info.lastFetchStatus = LastFetchStatus::Pending;
     } else if (outcome == "canceled") {
-        end = RemoteTaskEnd::Canceled;
-        info_.lastFetchStatus = LastFetchStatus::Failure;
-        info_.lastFetchFailureReason = FetchFailureReason::Unknown;
+        fetch.end = RemoteTaskEnd::Canceled;
+        fetch.info.lastFetchStatus = LastFetchStatus::Failure;
+        fetch.info.lastFetchFailureReason = FetchFailureReason::Unknown;
     } else {
-        end = RemoteTaskEnd::Faulted;
-        info_.lastFetchStatus = LastFetchStatus::Failure;
-        info_.lastFetchFailureReason = FetchFailureReason::Error;
+        fetch = Failed();
     }
-    posts_.Soon([end, onDone = std::move(onDone)] {
+    return fetch;
+}
+
+RemoteConfigFetch RemoteConfigService::Failed() {
+    RemoteConfigFetch fetch;
+    fetch.end = RemoteTaskEnd::Faulted;
+    fetch.info.lastFetchStatus = LastFetchStatus::Failure;
+    fetch.info.lastFetchFailureReason = FetchFailureReason::Error;
+    return fetch;
+}
+
+void RemoteConfigService::FetchAsync(double, std::function<void(RemoteTaskEnd)> onDone) {
+    const std::string path = SourcePath();
+    RemoteConfigFetch fetch = Failed();
+    try {
+        // No file is a failed fetch, as an unreachable server would be.
+        if (std::optional<std::string> text = KeptFile::Read(path)) fetch = ParseFetch(*text, path);
+    } catch (const std::exception& e) {
+        // Bad data fails the fetch; the completion still runs.
+        Debug::LogError(std::string("The remote configuration cannot be fetched: ") + e.what());
+    }
+    info_ = fetch.info;
+    if (fetch.values) {
+        fetched_ = std::move(*fetch.values);
+        hasFetched_ = true;
+    }
+    posts_.Soon([end = fetch.end, onDone = std::move(onDone)] {
         if (onDone) onDone(end);
     });
 }
@@ -82,7 +106,8 @@ void RemoteConfigService::FetchAsync(double, std::function<void(RemoteTaskEnd)> 
 void RemoteConfigService::ActivateAsync(std::function<void(bool)> onDone) {
     const bool changed = hasFetched_;
     if (hasFetched_) {
-        active_ = fetched_;
+        active_ = std::move(fetched_);
+        fetched_ = nlohmann::json::object();
         hasFetched_ = false;
     }
     posts_.Soon([changed, onDone = std::move(onDone)] {

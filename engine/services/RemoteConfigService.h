@@ -5,7 +5,9 @@
 // KESTRELBY_REMOTE_CONFIG names; its "fetch" field picks the fetch's outcome (see docs/services.md).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +25,13 @@ struct RemoteConfigInfo {
     LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
     FetchFailureReason lastFetchFailureReason = FetchFailureReason::Unknown;
     std::string throttledEndTime;  // date-and-time text
+};
+
+// What one read of the fetch file gives.
+struct RemoteConfigFetch {
+    RemoteTaskEnd end = RemoteTaskEnd::Completed;
+    RemoteConfigInfo info;
+    std::optional<nlohmann::json> values;  // the fetched values, on success
 };
 
 // One value as the service holds it: text or a number, read either way.
@@ -56,7 +65,12 @@ public:
 
     void SetSourceFile(std::string path) { sourceOverride_ = std::move(path); }
 
+    // The outcome the text of the fetch file `file` names. Throws DataError naming the file for
+    // malformed or too deeply nested JSON and for a field of the wrong type.
+    static RemoteConfigFetch ParseFetch(std::string_view text, const std::string& file);
+
 private:
+    static RemoteConfigFetch Failed();
     std::string SourcePath() const;
     DelayedPosts posts_;
     nlohmann::json defaults_ = nlohmann::json::object();

@@ -1,16 +1,15 @@
 #include "engine/storage/SaveStoreFile.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/data/JsonFile.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/KeptFile.h"
 
 namespace engine {
 
@@ -42,7 +41,9 @@ SaveStoreFile::Value FromEntry(const std::string& key, const Json& entry, unsign
                                       v.get<long long>() <= std::numeric_limits<int>::max()))
         return allowed(SaveStoreFile::Int), SaveStoreFile::Value(v.get<int>());
     // A number beyond float would come back infinite, which the file cannot hold when written again.
-    if (tag == "float" && v.is_number() && std::isfinite(v.get<float>()))
+    // Checked as a double first: converting one beyond float's range is undefined.
+    if (tag == "float" && v.is_number() && std::isfinite(v.get<double>()) &&
+        std::abs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max()))
         return allowed(SaveStoreFile::Float), SaveStoreFile::Value(v.get<float>());
     if (tag == "string" && v.is_string()) return allowed(SaveStoreFile::String), SaveStoreFile::Value(v.get<std::string>());
     if (tag == "strings" && v.is_array()) {
@@ -81,20 +82,28 @@ void SaveStoreFile::Open(const std::string& path) {
     Read();
 }
 
+std::map<std::string, SaveStoreFile::Value> SaveStoreFile::Parse(std::string_view text, unsigned kinds,
+                                                                 const std::string& file) {
+    Json doc = JsonFile::ParseOutside(text, file);
+    if (!doc.is_object()) throw std::runtime_error("it is not a JSON object");
+    std::map<std::string, Value> values;
+    for (auto& [key, entry] : doc.items()) values.emplace(key, FromEntry(key, entry, kinds));
+    return values;
+}
+
+std::string SaveStoreFile::Encode(const std::map<std::string, Value>& values) {
+    Json doc = Json::object();
+    for (auto& [key, value] : values) doc[key] = Entry(value);
+    return doc.dump(2) + "\n";
+}
+
 void SaveStoreFile::Read() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
     std::string problem;
     try {
-        std::ifstream in(path_, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open it");
-        std::ostringstream text;
-        text << in.rdbuf();
-        Json doc = Json::parse(text.str());
-        if (!doc.is_object()) throw std::runtime_error("it is not a JSON object");
-        std::map<std::string, Value> values;
-        for (auto& [key, entry] : doc.items()) values.emplace(key, FromEntry(key, entry, kinds_));
-        values_ = std::move(values);
+        // A FIFO, a device or a huge file under the name is refused unread, and kept aside below.
+        std::optional<std::string> text = KeptFile::Read(path_);
+        if (!text) return;
+        values_ = Parse(*text, kinds_, path_);
         return;
     } catch (const std::exception& e) {
         problem = e.what();
@@ -136,10 +145,8 @@ bool SaveStoreFile::Write() {
         Debug::LogError("The " + storeName_ + " file " + path_ + " is not written: the unreadable one could not be kept aside");
         return false;
     }
-    Json doc = Json::object();
-    for (auto& [key, value] : values_) doc[key] = Entry(value);
     try {
-        AtomicFile::Write(path_, doc.dump(2) + "\n");
+        AtomicFile::Write(path_, Encode(values_));
         return true;
     } catch (const std::exception& e) {
         Debug::LogError("The " + storeName_ + " could not be saved: " + std::string(e.what()));

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     bool Set(const std::string& key, Value value);
     bool Erase(const std::string& key);
     bool Write();
+
+    // The values of a store file's text, of the given kinds; throws std::runtime_error (DataError
+    // for malformed or too deeply nested JSON) naming what is wrong. Encode is its inverse.
+    static std::map<std::string, Value> Parse(std::string_view text, unsigned kinds, const std::string& file);
+    static std::string Encode(const std::map<std::string, Value>& values);
 
 private:
     void Read();

@@ -1,13 +1,15 @@
 #include "game/flow/SavedRecordFile.h"
 
 #include <fstream>
-#include <iterator>
+#include <optional>
+#include <span>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/ProcessState.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/KeptFile.h"
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
 
@@ -36,10 +38,11 @@ void Write(const std::string& path, const engine::NrbfValue& root) {
 }
 
 engine::NrbfValue Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    return engine::NrbfReader().Read(bytes);
+    // A FIFO, a device or a huge file under the name is refused unread.
+    const std::optional<std::string> text = engine::KeptFile::Read(path);
+    if (!text) throw std::runtime_error("cannot open " + path + ": no such file");
+    return engine::NrbfReader().Read(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()));
 }
 
 }  // namespace saved_record_file

@@ -23,7 +23,15 @@ namespace Vantrix {
 
 std::optional<VantGameConfig> GameUtils::LoadSDKSettings() {
     const std::string path = engine::Application::PersistentDataPath() + StorageConfig::VANT_SETTINGS;
-    if (std::filesystem::exists(path)) {
+    // The non-throwing form: a file that cannot be examined (a link loop, a folder without search
+    // permission) is reported, and the start goes on to the probe and the reminder.
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (error) {
+        engine::Debug::LogError("The settings file " + path + " cannot be examined: " + error.message());
+        return std::nullopt;
+    }
+    if (exists) {
         engine::Debug::Log("Saved file found in " + path);
         try {
             return VantGameConfig::FromNrbf(saved_record_file::Read(path));

@@ -76,12 +76,13 @@ void NotificationHandler::Initialize() {
 void NotificationHandler::Schedule_Daily_Reminder() {
     engine::Debug::Log("NotificationManager: Schedule_Daily_Reminder");
     auto& center = engine::NotificationCenter::Current();
-    center.CancelAllScheduled();
+    // Read before the plan is cancelled: unreadable settings leave the reminder already planned.
     auto config = VantrixOnlineConfig::Load();
     if (!config) {
-        engine::Debug::LogError("No reminder is planned: the online settings name no reminder time");
+        engine::Debug::LogError("No new reminder is planned: the online settings name no reminder time");
         return;
     }
+    center.CancelAllScheduled();
     const auto delivery =
         engine::LocalClock::NextLocalTime(engine::LocalClock::Now(), config->reminderHour, config->reminderMinute);
     const std::string when = engine::LocalClock::FormatLocal(delivery);

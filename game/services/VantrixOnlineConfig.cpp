@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/data/JsonFile.h"
+#include "engine/storage/KeptFile.h"
 
 namespace Vantrix {
 
@@ -19,34 +22,40 @@ std::string VantrixOnlineConfig::FilePath() {
     return engine::Application::AssetsPath() + "/config/online.json";
 }
 
+VantrixOnlineConfig VantrixOnlineConfig::Parse(std::string_view text, const std::string& path) {
+    using engine::JsonFile;
+    const nlohmann::json j = JsonFile::ParseOutside(text, path);
+    VantrixOnlineConfig c;
+    c.baseUrl = j.at("baseUrl").get<std::string>();
+    if (!IsWebAddress(c.baseUrl)) throw std::runtime_error("baseUrl must be an http or https address");
+    // Time-outs are handed on as int milliseconds; anything wider would wrap.
+    c.requestTimeoutMs = JsonFile::Integer<long>(j.at("requestTimeoutMs"), path, "requestTimeoutMs", 1,
+                                                 std::numeric_limits<int>::max());
+    c.probeTimeoutMs = JsonFile::Integer<long>(j.at("probeTimeoutMs"), path, "probeTimeoutMs", 1,
+                                               std::numeric_limits<int>::max());
+    c.maxReplyBytes = JsonFile::Integer<std::size_t>(j.at("maxReplyBytes"), path, "maxReplyBytes", 1,
+                                                     std::numeric_limits<long long>::max());
+    c.probeUrls = j.at("probeUrls").get<std::map<std::string, std::string>>();
+    if (!c.probeUrls.count("default")) throw std::runtime_error("probeUrls needs a \"default\" address");
+    for (const auto& [culture, url] : c.probeUrls)
+        if (!IsWebAddress(url)) throw std::runtime_error("probeUrls." + culture + " must be an http or https address");
+    const std::string reminder = j.at("reminderTime").get<std::string>();
+    int hour = -1, minute = -1;
+    char tail = 0;
+    if (reminder.size() != 5 || std::sscanf(reminder.c_str(), "%2d:%2d%c", &hour, &minute, &tail) != 2 ||
+        hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        throw std::runtime_error("reminderTime must read HH:MM, not '" + reminder + "'");
+    c.reminderHour = hour;
+    c.reminderMinute = minute;
+    return c;
+}
+
 std::optional<VantrixOnlineConfig> VantrixOnlineConfig::Load() {
     const std::string path = FilePath();
     try {
-        std::ifstream in(path);
-        if (!in) throw std::runtime_error("no such file");
-        const nlohmann::json j = nlohmann::json::parse(in);
-        VantrixOnlineConfig c;
-        c.baseUrl = j.at("baseUrl").get<std::string>();
-        if (!IsWebAddress(c.baseUrl)) throw std::runtime_error("baseUrl must be an http or https address");
-        c.requestTimeoutMs = j.at("requestTimeoutMs").get<long>();
-        c.probeTimeoutMs = j.at("probeTimeoutMs").get<long>();
-        if (c.requestTimeoutMs <= 0 || c.probeTimeoutMs <= 0) throw std::runtime_error("time-outs must be positive");
-        const long long maxBytes = j.at("maxReplyBytes").get<long long>();
-        if (maxBytes <= 0) throw std::runtime_error("maxReplyBytes must be positive");
-        c.maxReplyBytes = static_cast<std::size_t>(maxBytes);
-        c.probeUrls = j.at("probeUrls").get<std::map<std::string, std::string>>();
-        if (!c.probeUrls.count("default")) throw std::runtime_error("probeUrls needs a \"default\" address");
-        for (const auto& [culture, url] : c.probeUrls)
-            if (!IsWebAddress(url)) throw std::runtime_error("probeUrls." + culture + " must be an http or https address");
-        const std::string reminder = j.at("reminderTime").get<std::string>();
-        int hour = -1, minute = -1;
-        char tail = 0;
-        if (reminder.size() != 5 || std::sscanf(reminder.c_str(), "%2d:%2d%c", &hour, &minute, &tail) != 2 ||
-            hour < 0 || hour > 23 || minute < 0 || minute > 59)
-            throw std::runtime_error("reminderTime must read HH:MM, not '" + reminder + "'");
-        c.reminderHour = hour;
-        c.reminderMinute = minute;
-        return c;
+        std::optional<std::string> text = engine::KeptFile::Read(path);
+        if (!text) throw std::runtime_error("no such file");
+        return Parse(*text, path);
     } catch (const std::exception& e) {
         engine::Debug::LogError("The online settings " + path + " cannot be used: " + e.what());
         return std::nullopt;

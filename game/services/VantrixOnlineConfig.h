@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Vantrix {
 
@@ -23,6 +24,9 @@ public:
     // Nothing (and the fault logged as an error) when the file is missing or faulty.
     static std::optional<VantrixOnlineConfig> Load();
     static std::string FilePath();
+    // The settings in `text`, read from `path`. Throws std::runtime_error (DataError for
+    // malformed JSON or a number out of range, naming the file and field) for a faulty file.
+    static VantrixOnlineConfig Parse(std::string_view text, const std::string& path);
 
     // The address for an interface culture: the longest prefix key that the culture name begins
     // with ("fa" for "fa-IR" and "fa"), else "default".

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/data/JsonFile.h"
+
 namespace Vantrix {
 
 namespace {
@@ -23,8 +25,11 @@ int ReadInt(const Json& object, const char* key, bool required) {
     }
     const Json& v = object.at(key);
     if (!v.is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" must be an integer");
+    // An unsigned number is checked as such: read as long long, 2^64-1 would be -1.
+    const bool tooLarge = v.is_number_unsigned() &&
+                          v.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max());
     const auto n = v.get<long long>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+    if (tooLarge || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
         throw std::runtime_error(std::string("\"") + key + "\" is out of range");
     return static_cast<int>(n);
 }
@@ -55,7 +60,7 @@ std::string GameAdResponse::ToString() const {
 GameAdResponse GameAdResponse::Parse(const std::string& text) {
     Json j;
     try {
-        j = Json::parse(text);
+        j = engine::JsonFile::ParseOutsideOrdered(text, "the studio reply");
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("the reply is not JSON: ") + e.what());
     }

@@ -69,10 +69,12 @@ TEST_F(InZone, TheNextHalfPastTenOnTheLocalCalendar) {
 
 TEST_F(InZone, LocalTextRoundTripsAndRejectsOtherForms) {
     Use("Europe/Berlin");
-    for (const char* text : {"2026-12-31T10:30:00", "2026-03-29T03:00:00", "2024-02-29T00:00:00"})
+    for (const char* text : {"2026-12-31T10:30:00", "2026-03-29T03:00:00", "2024-02-29T00:00:00", "2261-12-31T23:59:59"})
         EXPECT_EQ(LocalClock::FormatLocal(At(text)), text);
     for (const char* bad : {"", "2026-12-31 10:30:00", "2026-12-31T10:30:00Z", "2026-02-31T10:30:00",
-                            "2026-13-01T10:30:00", "2026-12-31T24:00:00", "2026-12-31T10:30", "tomorrow"})
+                            "2026-13-01T10:30:00", "2026-12-31T24:00:00", "2026-12-31T10:30", "tomorrow",
+                            // beyond what the clock's 64-bit nanoseconds hold either side of 1970
+                            "2300-01-01T10:30:00", "9999-12-31T23:59:59", "1600-01-01T00:00:00"})
         EXPECT_FALSE(LocalClock::ParseLocal(bad).has_value()) << bad;
 }
 

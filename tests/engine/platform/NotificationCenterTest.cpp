@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/PngFile.h"
+#include "tests/engine/storage/HostileFiles.h"
 #include "tests/game/support/GameHarness.h"
 
 using engine::LocalClock;
@@ -141,6 +142,98 @@ TEST_F(Notifications, AnUnreadablePlanIsKeptAsideAndTheCenterStartsEmpty) {
     EXPECT_TRUE(NotificationCenter::Current().Planned().empty());
     EXPECT_TRUE(std::filesystem::exists(data.File("notifications.json.unreadable-1")));
     EXPECT_TRUE(log.Contains("cannot be read", engine::LogLevel::Warning));
+}
+
+// Numbers of the file are range-checked before they are converted: out of range, the file is bad
+// data, named with its field, and kept aside.
+TEST_F(Notifications, NumbersOutOfRangeInThePlanAreBadDataNamingTheField) {
+    auto plan = [](const std::string& nextId, const std::string& id, const std::string& importance,
+                   const std::string& desktopId) {
+        return R"({"nextId": )" + nextId + R"(, "channels": [{"id": "daily", "name": "D", "description": "d", "importance": )" +
+               importance + R"(}], "planned": [{"id": )" + id +
+               R"(, "channel": "daily", "title": "T", "text": "t", "fireTime": "2027-01-01T10:30:00"}], "shown": [{"id": 1, "channel": "daily", "title": "T", "text": "t", "fireTime": "2026-01-01T10:30:00", "desktopId": )" +
+               desktopId + "}]}";
+    };
+    struct Case {
+        std::string text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {plan("1e300", "1", "3", "7"), "nextId"},
+        {plan("0", "1", "3", "7"), "nextId"},
+        {plan("2147483648", "1", "3", "7"), "nextId"},
+        {plan("5", "1e300", "3", "7"), "id"},
+        {plan("5", "18446744073709551615", "3", "7"), "id"},
+        {plan("5", "1", "1e300", "7"), "importance"},
+        {plan("5", "1", "2.5", "7"), "importance"},
+        {plan("5", "1", "3", "1e300"), "desktopId"},
+        {plan("5", "1", "3", "-1"), "desktopId"},
+        {plan("5", "1", "3", "4294967296"), "desktopId"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(data.File("notifications.json")) << c.text;
+        engine::LogCapture log;
+        auto e = Start();
+        EXPECT_TRUE(NotificationCenter::Current().Planned().empty());
+        EXPECT_TRUE(log.Contains(data.File("notifications.json") + ": field '" + c.field + "': must be a whole number",
+                                 engine::LogLevel::Warning));
+        EXPECT_TRUE(std::filesystem::exists(data.File("notifications.json.unreadable-" + std::to_string(++n))));
+    }
+    // The same plan in range is read whole.
+    std::ofstream(data.File("notifications.json")) << plan("5", "4", "3", "4294967295");
+    auto e = Start();
+    EXPECT_EQ(NotificationCenter::Current().Planned().size(), 1u);
+    EXPECT_EQ(NotificationCenter::Current().Schedule("daily", Reminder("2027-01-02T10:30:00")), 5);
+}
+
+// The largest id is handed out once; the next one starts again from 1 instead of overflowing.
+TEST_F(Notifications, IdsGoOnFromOneAfterTheLargest) {
+    std::ofstream(data.File("notifications.json"))
+        << R"({"nextId": 2147483647, "channels": [], "planned": [], "shown": []})";
+    auto e = Start();
+    auto& center = NotificationCenter::Current();
+    EXPECT_EQ(center.Schedule("daily", Reminder("2027-01-01T10:30:00")), 2147483647);
+    EXPECT_EQ(center.Schedule("daily", Reminder("2027-01-02T10:30:00")), 1);
+    EXPECT_EQ(PlanFile()["nextId"], 2);
+}
+
+TEST_F(Notifications, ATimeTheClockCannotHoldIsDroppedWithAWarningNamingTheFile) {
+    std::ofstream(data.File("notifications.json")) << R"({"nextId": 3, "channels": [], "planned": [
+        {"id": 1, "channel": "daily", "title": "T", "text": "t", "fireTime": "2300-01-01T10:30:00"},
+        {"id": 2, "channel": "daily", "title": "T", "text": "t", "fireTime": "2027-01-01T10:30:00"}], "shown": []})";
+    engine::LogCapture log;
+    auto e = Start();
+    auto& center = NotificationCenter::Current();
+    ASSERT_EQ(center.Planned().size(), 1u);
+    EXPECT_EQ(center.Planned()[0].id, 2);
+    EXPECT_TRUE(log.Contains(data.File("notifications.json") + ": notification 1 has no readable time; dropped",
+                             engine::LogLevel::Warning));
+    EXPECT_EQ(center.Schedule("daily", Reminder("2300-01-01T10:30:00")), -1);
+}
+
+TEST_F(Notifications, ASpecialOrDeepFileIsReportedAsUnopenableOrBadDataAndTheCenterStartsEmpty) {
+    const std::string path = data.File("notifications.json");
+    for (const store_test::Hostile& h : store_test::kHostile) {
+        SCOPED_TRACE(h.name);
+        std::filesystem::remove_all(data.Path());
+        std::filesystem::create_directories(data.Path());
+        h.make(path);
+        engine::LogCapture log;
+        auto e = Start();
+        EXPECT_TRUE(NotificationCenter::Current().Planned().empty());
+        EXPECT_TRUE(log.Contains(path + " cannot be read (", engine::LogLevel::Warning));
+        EXPECT_TRUE(log.Contains(h.refusal, engine::LogLevel::Warning));
+        EXPECT_FALSE(log.Contains("parse_error"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".unreadable-1")));
+        NotificationCenter::Current().RegisterChannel({"daily", "Daily", "Every day", 3});
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
+    std::ofstream(path) << std::string(200000, '[');
+    engine::LogCapture log;
+    auto e = Start();
+    EXPECT_TRUE(log.Contains(path + ": nested deeper than 64 levels", engine::LogLevel::Warning));
 }
 
 TEST_F(Notifications, WithoutANotificationServiceThePlanStaysAndTheGameGoesOn) {

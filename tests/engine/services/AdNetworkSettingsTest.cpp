@@ -39,6 +39,10 @@ TEST(AdNetworkSettings, RefusesMalformedDocumentsNamingTheField) {
         {R"({"mediation": {"interstitial": {"failLoads": 1.5}}})", "mediation.interstitial.failLoads"},
         {R"({"mediation": {"interstitial": {"failLoads": -2}}})", "mediation.interstitial.failLoads"},
         {R"({"direct": {"native": {"revenueMicros": -3}}})", "direct.native.revenueMicros"},
+        // 2^64-1 would be -1 ("always fails") if read as a signed number
+        {R"({"mediation": {"interstitial": {"failLoads": 18446744073709551615}}})", "mediation.interstitial.failLoads"},
+        {R"({"direct": {"native": {"revenueMicros": 18446744073709551615}}})", "direct.native.revenueMicros"},
+        {R"({"mediation": {"interstitial": {"failLoads": 1e300}}})", "mediation.interstitial.failLoads"},
         {R"({"direct": {"appOpen": {"loadDleay": 1}}})", "unknown field \"loadDleay\""},
         {R"({"mediation": {"countryCode": 7}})", "mediation.countryCode"},
     };

@@ -57,10 +57,17 @@ TEST(ProbeAddress, FaultySettingsAreRefusedWithTheirReason) {
     const Case cases[] = {{"probeUrls", {{"fa", "http://v/"}}, "needs a \"default\""},
                           {"probeUrls", {{"default", "file:///etc/hosts"}}, "http or https"},
                           {"baseUrl", "ftp://h/api", "http or https"},
-                          {"probeTimeoutMs", 0, "positive"},
+                          {"probeTimeoutMs", 0, "field 'probeTimeoutMs': must be a whole number from 1 to 2147483647"},
+                          // out of what the time-outs are handed on as: wrapped, every probe would be skipped
+                          {"probeTimeoutMs", 3000000000, "field 'probeTimeoutMs': must be a whole number from 1 to 2147483647"},
+                          {"probeTimeoutMs", 18446744073709551615ull, "field 'probeTimeoutMs'"},
+                          {"requestTimeoutMs", 1e300, "field 'requestTimeoutMs': must be a whole number from 1 to 2147483647"},
+                          {"requestTimeoutMs", 2.5, "field 'requestTimeoutMs'"},
+                          {"maxReplyBytes", 1e300, "field 'maxReplyBytes': must be a whole number from 1 to 9223372036854775807"},
+                          {"maxReplyBytes", -1, "field 'maxReplyBytes'"},
                           {"reminderTime", "25:00", "HH:MM"},
                           {"reminderTime", "10:30pm", "HH:MM"},
-                          {"maxReplyBytes", "big", "type must be number"}};
+                          {"maxReplyBytes", "big", "field 'maxReplyBytes': must be a whole number"}};
     engine::Engine engine;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/flow/SavedRecordFile.h"
 #include "game/flow/VantGameConfig.h"
+#include "tests/engine/storage/HostileFiles.h"
 #include "tests/game/online/OnlineTestSupport.h"
 
 using engine::LocalClock;
@@ -146,6 +147,56 @@ TEST_F(Reminder, APlanWrittenWithoutANotificationServiceStaysInTheDataFolder) {
     ASSERT_EQ(plan["planned"].size(), 1u);
     EXPECT_EQ(plan["planned"][0]["fireTime"], "2026-06-01T10:30:00");
     EXPECT_EQ(plan["planned"][0]["title"], "The sky is still falling");
+}
+
+// A settings file found unreadable (here a number out of range, a document nested too deep) leaves
+// the reminder planned at an earlier start as it is.
+TEST_F(Reminder, UnreadableOnlineSettingsLeaveThePlannedReminder) {
+    At("2026-06-01T08:00:00");
+    NotificationHandler::NotificationInitialize();
+    ASSERT_EQ(PlannedTimes(), std::vector<std::string>{"2026-06-01T10:30:00"});
+    const std::string file = world.Data().File("online.json");
+    nlohmann::json good;
+    std::ifstream(file) >> good;
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"probeTimeoutMs", "3000000000", "field 'probeTimeoutMs': must be a whole number from 1 to 2147483647"},
+        {"requestTimeoutMs", "1e300", "field 'requestTimeoutMs'"},
+        {"baseUrl", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+         "nested deeper than 64 levels"},
+    };
+    At("2026-06-02T08:00:00");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        nlohmann::json bad = good;
+        bad[c.field] = nlohmann::json::parse(c.value);
+        std::ofstream(file) << bad.dump();
+        engine::LogCapture log;
+        NotificationHandler::NotificationInitialize();
+        EXPECT_TRUE(log.Contains("The online settings " + file + " cannot be used: " + file + ": ", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error));
+        EXPECT_EQ(PlannedTimes(), std::vector<std::string>{"2026-06-01T10:30:00"});  // not cancelled
+    }
+}
+
+// Whatever is under the settings file's name, the start reports it and plans the reminder.
+TEST_F(Reminder, ASettingsFileThatCannotBeExaminedOrReadStillPlansTheReminder) {
+    const std::string path = world.Data().File("settings.vantrix");
+    for (const store_test::Hostile& h : store_test::kHostile) {
+        SCOPED_TRACE(h.name);
+        std::filesystem::remove_all(path);
+        h.make(path);
+        At("2026-06-01T08:00:00");
+        engine::LogCapture log;
+        NotificationHandler::NotificationInitialize();
+        EXPECT_TRUE(log.Contains("The settings file " + path + " cannot be", engine::LogLevel::Error));
+        EXPECT_TRUE(log.Contains(h.refusal, engine::LogLevel::Error));
+        EXPECT_EQ(PlannedTimes(), std::vector<std::string>{"2026-06-01T10:30:00"});
+    }
 }
 
 }  // namespace

@@ -97,6 +97,14 @@ TEST_F(StudioClient, FailuresAreLoggedRaiseTheNoticeAndOpenNothing) {
         {"version as text", 200, R"({"code": 200, "data": {"version_code": "7"}})", false, "\"version_code\" must be an integer"},
         {"id as number", 200, R"({"code": 200, "data": {"ad_type": 3, "version_code": 7}})", false, "\"ad_type\" must be a string"},
         {"data as list", 200, R"({"code": 200, "data": [7]})", false, "\"data\" must be an object"},
+        // 2^64-1 would be -1 if read as a signed number, another build than the installed one
+        {"version beyond int", 200, R"({"code": 200, "data": {"version_code": 18446744073709551615}})", false,
+         "\"version_code\" is out of range"},
+        {"version as 1e300", 200, R"({"code": 200, "data": {"version_code": 1e300}})", false,
+         "\"version_code\" must be an integer"},
+        {"nested too deep", 200, R"({"code": 200, "data": {"version_code": 7, "ad_type": )" + std::string(70, '[') +
+                                     std::string(70, ']') + "}}",
+         false, "nested deeper than 64 levels"},
         {"not json", 200, "<html>maintenance</html>", false, "not JSON"},
         {"a list", 200, "[200]", false, "not a JSON object"},
         {"oversized", 200, R"({"code": 200, "data": {"version_code": 7, "ad_type": ")" + std::string(5000, 'x') + "\"}}",
