@@ -29,11 +29,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitNoDisplay = 1;
+constexpr int kExitDataFolderInUse = 3;
 // Until the game sets its own target, a window runs at this rate rather than spinning.
 constexpr int kDefaultWindowFrameRate = 60;
 // A run limit past a day is a typing slip, not a test run: refused rather than run for ever.
@@ -156,6 +158,13 @@ int Run(const Options& o) {
     if (!o.headless) config.clock = std::make_unique<engine::WallClock>();
     engine::Engine e(std::move(config));
     engine::Application::CreatePersistentDataFolder();
+    // Before anything of the folder is read or written: a second copy would overwrite the first's saves.
+    engine::DataFolderLock folderLock;
+    if (!folderLock.Acquire(engine::Application::PersistentDataPath())) {
+        std::cerr << "game: another copy of the game is using the data folder " << engine::Application::PersistentDataPath()
+                  << "; only one copy at a time can use it. Close the other copy, or start this one with --data-dir.\n";
+        return kExitDataFolderInUse;
+    }
     engine::Debug::SetEchoToStderr(true);
     engine::Debug::OpenLogFile(engine::Application::PersistentDataPath() + "/log.txt");
 

@@ -6,16 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
+#include <atomic>
 #include <system_error>
 
 namespace engine {
 
 namespace {
 
-// One temporary name per file keeps a crash from leaving more than one stray file behind; the
-// lock keeps two writers in this process from sharing it.
-std::mutex writeMutex;
+// Each write has its own temporary name (process id and a per-process count), created
+// exclusively: two writers, in this process or another, never share or replace one another's.
+std::atomic<unsigned long> writeCount{0};
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
     throw std::system_error(error, std::generic_category(), what + " " + path);
@@ -53,9 +53,9 @@ void WriteAll(int fd, std::string_view contents, const std::string& temp) {
 }  // namespace
 
 void AtomicFile::Write(const std::string& path, std::string_view contents) {
-    std::lock_guard lock(writeMutex);
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string temp =
+        path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writeCount.fetch_add(1) + 1);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) Fail("cannot create", temp, errno);
     try {
         WriteAll(fd, contents, temp);
