@@ -172,7 +172,7 @@ int Run(const Options& o) {
     engine::DataFolderLock folderLock;
     if (!folderLock.Acquire(engine::Application::PersistentDataPath())) {
         std::cerr << "game: another copy of the game is using the data folder " << engine::Application::PersistentDataPath()
-                  << "; only one copy at a time can use it. Close the other copy, or start this one with --data-dir.\n";
+                  << "; only one copy at a time can use it. Close the other copy, or give this one another --data-dir.\n";
         return kExitDataFolderInUse;
     }
     engine::Debug::SetEchoToStderr(true);
