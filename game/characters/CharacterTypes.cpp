@@ -24,6 +24,7 @@
 #include "game/flow/PlayerController.h"
 #include "game/flow/controls/ActionButtonShortcut.h"
 #include "game/flow/controls/KeyShortcuts.h"
+#include "game/flow/controls/SpaceControls.h"
 #include "game/flow/controls/ActionButton_Attack.h"
 #include "game/flow/controls/ActionButton_Kiss.h"
 #include "game/flow/controls/ActionButton_NuclearBomb.h"
@@ -113,6 +114,9 @@ void RegisterCharacterTypes(engine::TypeRegistry& r) {
     r.RegisterComponent<ActionButtonShortcut>("ActionButtonShortcut").Field("key", &ActionButtonShortcut::key);
     r.RegisterRecord<KeyShortcut>("KeyShortcut").Field("keys", &KeyShortcut::keys).Field("targets", &KeyShortcut::targets);
     r.RegisterComponent<KeyShortcuts>("KeyShortcuts").Field("shortcuts", &KeyShortcuts::shortcuts);
+    r.RegisterComponent<SpaceControls>("SpaceControls")
+        .Field("hiddenInSpace", &SpaceControls::hiddenInSpace)
+        .Field("steerHint", &SpaceControls::steerHint);
 }
 
 }  // namespace game
