@@ -17,6 +17,7 @@
 #include "game/characters/kinds/CharacterHuman_Player.h"
 #include "game/characters/movement/CharacterAnimation.h"
 #include "game/characters/movement/CharacterMovementBase.h"
+#include "game/characters/movement/GroundShadow.h"
 #include "game/characters/movement/CharacterVisual.h"
 #include "game/characters/states/CharacterLoveState.h"
 #include "game/characters/states/CharacterPatrolState.h"
@@ -58,6 +59,10 @@ void RegisterCharacterTypes(engine::TypeRegistry& r) {
         .Field("punchForce", &CharacterHuman_Player::punchForce);
 
     r.RegisterComponent<CharacterMovementBase>("CharacterMovementBase");
+    r.RegisterComponent<GroundShadow>("GroundShadow")
+        .Field("lift", &GroundShadow::lift)
+        .Field("bodyMiddle", &GroundShadow::bodyMiddle)
+        .Field("lyingStretch", &GroundShadow::lyingStretch);
     r.RegisterComponent<CharacterVisual>("CharacterVisual").Field("visual", &CharacterVisual::visual);
     r.RegisterComponent<CharacterAnimation>("CharacterAnimation").Field("animator", &CharacterAnimation::animator);
 
