@@ -17,6 +17,7 @@
 #include "game/characters/kinds/CharacterHuman_Player.h"
 #include "game/characters/movement/CharacterAnimation.h"
 #include "game/characters/movement/CharacterMovementBase.h"
+#include "game/characters/movement/GroundShadow.h"
 #include "game/characters/movement/CharacterVisual.h"
 #include "game/characters/states/CharacterLoveState.h"
 #include "game/characters/states/CharacterPatrolState.h"
@@ -24,6 +25,7 @@
 #include "game/flow/PlayerController.h"
 #include "game/flow/controls/ActionButtonShortcut.h"
 #include "game/flow/controls/KeyShortcuts.h"
+#include "game/flow/controls/SpaceControls.h"
 #include "game/flow/controls/ActionButton_Attack.h"
 #include "game/flow/controls/ActionButton_Kiss.h"
 #include "game/flow/controls/ActionButton_NuclearBomb.h"
@@ -57,6 +59,10 @@ void RegisterCharacterTypes(engine::TypeRegistry& r) {
         .Field("punchForce", &CharacterHuman_Player::punchForce);
 
     r.RegisterComponent<CharacterMovementBase>("CharacterMovementBase");
+    r.RegisterComponent<GroundShadow>("GroundShadow")
+        .Field("lift", &GroundShadow::lift)
+        .Field("bodyMiddle", &GroundShadow::bodyMiddle)
+        .Field("lyingStretch", &GroundShadow::lyingStretch);
     r.RegisterComponent<CharacterVisual>("CharacterVisual").Field("visual", &CharacterVisual::visual);
     r.RegisterComponent<CharacterAnimation>("CharacterAnimation").Field("animator", &CharacterAnimation::animator);
 
@@ -113,6 +119,9 @@ void RegisterCharacterTypes(engine::TypeRegistry& r) {
     r.RegisterComponent<ActionButtonShortcut>("ActionButtonShortcut").Field("key", &ActionButtonShortcut::key);
     r.RegisterRecord<KeyShortcut>("KeyShortcut").Field("keys", &KeyShortcut::keys).Field("targets", &KeyShortcut::targets);
     r.RegisterComponent<KeyShortcuts>("KeyShortcuts").Field("shortcuts", &KeyShortcuts::shortcuts);
+    r.RegisterComponent<SpaceControls>("SpaceControls")
+        .Field("hiddenInSpace", &SpaceControls::hiddenInSpace)
+        .Field("steerHint", &SpaceControls::steerHint);
 }
 
 }  // namespace game

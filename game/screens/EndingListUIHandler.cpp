@@ -32,6 +32,8 @@ void EndingListUIHandler::SetCurrentPage(int value) {
 void EndingListUIHandler::SetupPages() {
     for (size_t i = 0; i < pages.size(); ++i)
         if (pages[i]) pages[i]->SetActive(static_cast<int>(i) == currentPage);
+    if (engine::GameObject* left = leftArrow.Get()) left->SetActive(currentPage > 0);
+    if (engine::GameObject* right = rightArrow.Get()) right->SetActive(currentPage < static_cast<int>(pages.size()) - 1);
 }
 
 void EndingListUIHandler::LeftArrowClick() {

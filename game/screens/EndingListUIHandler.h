@@ -18,6 +18,9 @@ public:
     engine::Ref<engine::GameObject> watchEndingPopup;
     engine::Ref<engine::Text> hintTxt;
     std::vector<engine::Ref<engine::GameObject>> pages;
+    // Shown only where they lead somewhere: no left arrow on the first page, no right on the last.
+    engine::Ref<engine::GameObject> leftArrow;
+    engine::Ref<engine::GameObject> rightArrow;
 
     void LeftArrowClick();
     void RightArrowClick();

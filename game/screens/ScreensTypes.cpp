@@ -79,6 +79,8 @@ void RegisterScreensTypes(engine::TypeRegistry& r) {
         .Field("watchEndingPopup", &EndingListUIHandler::watchEndingPopup)
         .Field("hintTxt", &EndingListUIHandler::hintTxt)
         .Field("pages", &EndingListUIHandler::pages)
+        .Field("leftArrow", &EndingListUIHandler::leftArrow)
+        .Field("rightArrow", &EndingListUIHandler::rightArrow)
         .Method("LeftArrowClick", &EndingListUIHandler::LeftArrowClick)
         .Method("RightArrowClick", &EndingListUIHandler::RightArrowClick)
         .Method("CloseBtnClick", &EndingListUIHandler::CloseBtnClick)

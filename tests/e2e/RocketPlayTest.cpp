@@ -59,7 +59,25 @@ protected:
         EXPECT_EQ(Tracked("SpaceRocketFlyUp"), 1);
     }
 
+    bool Shown(const std::string& control) {
+        engine::Transform* t = PlayerController::Instance->GetTransform().Parent()->Find("Controls/" + control);
+        return t && t->GetGameObject().ActiveInHierarchy();
+    }
 };
+
+TEST_F(RocketPlay, InSpaceOnlyTheJoystickAndTheSteerHintShowAndTheButtonsReturnOnTheMeteor) {
+    BoardAndTakeOff();
+    EXPECT_TRUE(Shown("Joystick"));
+    EXPECT_TRUE(Shown("SteerHint"));
+    EXPECT_FALSE(Shown("AttackButton"));
+    EXPECT_FALSE(Shown("KissButton"));
+    EXPECT_FALSE(Shown("BombButton"));
+    ASSERT_TRUE(StepUntil([&] { return Map() == MapName::Meteori; }, 5 * 60));
+    EXPECT_FALSE(Shown("SteerHint"));
+    EXPECT_TRUE(Shown("AttackButton"));
+    EXPECT_TRUE(Shown("KissButton"));
+    EXPECT_FALSE(Shown("BombButton")) << "still waiting for the radar";
+}
 
 TEST_F(RocketPlay, DodgingTheMeteorEscapesAndEndsTheGame) {
     BoardAndTakeOff();

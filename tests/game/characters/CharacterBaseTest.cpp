@@ -3,6 +3,7 @@
 
 #include "game/characters/CharacterAnimal.h"
 #include "game/characters/CharacterHuman.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/game/characters/CharacterTestSupport.h"
 
 namespace chars_test {
@@ -97,6 +98,31 @@ TEST_F(CharacterBaseTest, BloodTurnsAwayFromTheAttackerAndStandsAtTheCharacter) 
         float y = blood->GetTransform().LocalEulerAngles().y;
         EXPECT_NEAR(std::fmod(y - s.yAngle + 720.0f, 360.0f), 0.0f, 0.01f) << "attacker at x " << s.attackerX;
         EXPECT_NEAR(blood->GetTransform().Position().x, Position("Victim").x, 1e-4);
+    }
+}
+
+TEST_F(CharacterBaseTest, BloodSpraysAwayFromTheAttackerInDropsOfManySizes) {
+    for (float attackerX : {-2.0f, 2.0f}) {
+        SCOPED_TRACE(attackerX);
+        Open({Person("Victim", 0)});
+        Frames(1);
+        engine::GameObject& attacker = engine::GameObject::Create("Attacker");
+        attacker.GetTransform().SetPosition({attackerX, 1, 0});
+        Get<CharacterBase>("Victim").TakeHit(1, &attacker.GetTransform());
+        Frames(8);
+        engine::ParticleSystem* spray = nullptr;
+        for (auto& child : Find("Managers").Children())
+            if (child->name == "BloodVfx") spray = child->GetComponentInChildren<engine::ParticleSystem>();
+        ASSERT_NE(spray, nullptr);
+        ASSERT_GT(spray->ParticleCount(), 10);
+        float minX = 1e9f, maxX = -1e9f, minSize = 1e9f, maxSize = 0, sumX = 0;
+        for (const auto& p : spray->Particles()) {
+            minX = std::min(minX, p.position.x), maxX = std::max(maxX, p.position.x), sumX += p.position.x;
+            minSize = std::min(minSize, p.size), maxSize = std::max(maxSize, p.size);
+        }
+        EXPECT_GT(maxX - minX, 0.3f) << "a spray, not a vertical string";
+        EXPECT_LT(sumX / spray->ParticleCount() * attackerX, 0.0f) << "away from the attacker";
+        EXPECT_GT(maxSize - minSize, 0.08f) << "drops of many sizes";
     }
 }
 

@@ -1,8 +1,10 @@
 // Walking, facing and the death pose; the ground's friction on bodies that nobody drives.
+#include <cmath>
 #include "engine/anim/Animator.h"
 #include "game/characters/movement/CharacterAnimation.h"
 #include "game/characters/movement/CharacterMovementBase.h"
 #include "game/characters/movement/CharacterVisual.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/game/characters/CharacterTestSupport.h"
 
 namespace chars_test {
@@ -107,6 +109,26 @@ TEST_F(CharacterMovementTest, DeathFacesLeftPlaysDieAndStopsTheBody) {
     EXPECT_FALSE(Visual().IsFacingRight());
     EXPECT_EQ(Body().Velocity(), engine::Vector2(0, 0));
     EXPECT_EQ(Get<engine::Animator>("Walker/Visual").CurrentStateName(), "Die");
+}
+
+TEST_F(CharacterMovementTest, AFallenBodyLiesOnTheGroundWithItsShadowFlatUnderIt) {
+    Open({Person("Killer", -2), Person("Walker", 0, "CharacterHuman", {{"characterStat", {{"health", 1}}}})});
+    Frames(2);
+    engine::Transform& shadow = Find("Walker/Visual/Shadow").GetTransform();
+    EXPECT_NEAR(shadow.LocalScale().x, 1.0f, 1e-3f) << "standing: the shadow as drawn";
+    Get<CharacterBase>("Walker").TakeHit(1, &Find("Killer").GetTransform());
+    Seconds(1.5);  // the fall and the death hop are over
+    const engine::Vector3 feet = Position("Walker");
+    const float tilt = std::fmod(std::abs(shadow.EulerAngles().z), 360.0f);
+    EXPECT_TRUE(tilt < 0.5f || tilt > 359.5f) << "flat, not standing on end: " << tilt;
+    EXPECT_NEAR(shadow.Position().y, feet.y + 0.02f, 1e-3f);
+    EXPECT_GT(shadow.LocalScale().x, 2.0f) << "as long as the body lies";
+    const float ground = 0.0f;  // the test ground's top
+    for (const char* part : {"Walker/Visual/Body/Head", "Walker/Visual/Body"}) {
+        const engine::Rect box = Get<engine::SpriteRenderer>(part).Bounds();
+        EXPECT_GE(box.y, ground - 0.01f) << part << " sinks into the ground";
+        EXPECT_LT(box.y, ground + 0.15f) << part << " floats";
+    }
 }
 
 }  // namespace

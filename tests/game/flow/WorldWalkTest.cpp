@@ -20,6 +20,7 @@ class WorldWalkTest : public CharacterTest {
 protected:
     void SetUp() override {
         json player = PlayerAt(-17);
+        player["transform"]["position"] = {-17, -3.665, 0};  // on the ground, as the game places it
         player["id"] = "player";
         player["overrides"] = {{{"component", "PlayerController"},
                                 {"fields", {{"joystick", {{"ref", "controls"}, {"path", "Joystick"}, {"component", "Joystick"}}},

@@ -74,6 +74,42 @@ protected:
     SoundManager* sounds = nullptr;
 };
 
+TEST_F(SoundTable, EveryEffectPeaksAtLeastHalfFullScale) {
+    ASSERT_NE(sounds, nullptr);
+    for (const std::string& name : kEffects) {
+        const Sound* row = Row(name);
+        ASSERT_TRUE(row && row->clip) << name;
+        const double peak = Peak(*row->clip);
+        EXPECT_GE(peak, 0.5) << name;
+    }
+}
+
+TEST_F(SoundTable, TheRadarCountdownBeepsThroughTheBombsFourSecondFlight) {
+    ASSERT_NE(sounds, nullptr);
+    const Sound* row = Row(GameConfig::RADAR_COUNTDOWN);
+    ASSERT_TRUE(row && row->clip);
+    const engine::AudioClip& clip = *row->clip;
+    EXPECT_NEAR(clip.Length(), 4.0, 0.05);
+    // Heard in each second of the flight, faster in the last.
+    const auto& samples = clip.Samples();
+    const double rate = static_cast<double>(samples.size()) / clip.Length();
+    int onsets = 0;
+    bool loud = false;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const bool now = std::abs(static_cast<int>(samples[i])) > 0.25 * kFullScale;
+        if (now && !loud) ++onsets;
+        if (now) loud = true;
+        // A beep ends once 20 ms pass quietly.
+        if (!now && loud && i + static_cast<size_t>(0.02 * rate) < samples.size()) {
+            bool quiet = true;
+            for (size_t j = i; j < i + static_cast<size_t>(0.02 * rate); ++j)
+                if (std::abs(static_cast<int>(samples[j])) > 0.25 * kFullScale) quiet = false;
+            if (quiet) loud = false;
+        }
+    }
+    EXPECT_GE(onsets, 7) << "three beeps a second apart, then four quick ones";
+}
+
 TEST_F(SoundTable, EverySoundNameHasAClipOfItsOwn) {
     ASSERT_NE(sounds, nullptr);
     EXPECT_EQ(kEffects.size() + kMusic.size(), 26u);

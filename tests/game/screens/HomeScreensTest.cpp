@@ -100,6 +100,23 @@ TEST_F(HomeScreensTest, ArrowsMoveBetweenPagesOnlyInsideTheListAndAReopenedListK
     EXPECT_TRUE(page2->ActiveSelf());
 }
 
+TEST_F(HomeScreensTest, OnlyTheArrowsThatLeadSomewhereShow) {
+    OpenList();
+    auto* left = Find("HomeCanvas/EndingList/LeftArrow");
+    auto* right = Find("HomeCanvas/EndingList/RightArrow");
+    ASSERT_TRUE(left && right);
+    ASSERT_EQ(list->CurrentPage(), 0);
+    EXPECT_FALSE(left->ActiveSelf()) << "nothing before the first page";
+    EXPECT_TRUE(right->ActiveSelf());
+    list->RightArrowClick();
+    ASSERT_EQ(list->CurrentPage(), 1);
+    EXPECT_TRUE(left->ActiveSelf());
+    EXPECT_FALSE(right->ActiveSelf()) << "nothing after the last page";
+    list->LeftArrowClick();
+    EXPECT_FALSE(left->ActiveSelf());
+    EXPECT_TRUE(right->ActiveSelf());
+}
+
 TEST_F(HomeWithUnlockedEndingsTest, CardsFollowTheSavedListExactlyAndOnlyUnlockedOnesOfferAReplay) {
     OpenList();
     EndingCad* normal = Card("Page1", "NormalEnd");

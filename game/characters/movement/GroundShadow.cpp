@@ -1,0 +1,20 @@
+#include "game/characters/movement/GroundShadow.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+void GroundShadow::LateUpdate() {
+    engine::Transform& shadow = GetTransform();
+    engine::Transform* rig = shadow.Parent();
+    engine::Transform* figure = rig ? rig->Parent() : nullptr;
+    if (!figure) return;
+    const float tilt = rig->LocalEulerAngles().z * 3.14159265f / 180.0f;
+    const engine::Vector3 middle = rig->TransformPoint({0, bodyMiddle, 0});
+    const engine::Vector3 feet = figure->Position();
+    shadow.SetPosition({middle.x, feet.y + lift, shadow.Position().z});
+    shadow.SetRotation(engine::Quaternion::Euler({0, 0, 0}));
+    const engine::Vector3 scale = shadow.LocalScale();
+    const float length = 1.0f + lyingStretch * std::abs(std::sin(tilt));
+    if (std::abs(std::abs(scale.x) - length) > 1e-4f) shadow.SetLocalScale({length, scale.y, scale.z});
+}
