@@ -1,6 +1,7 @@
 // Whole-game and drawing costs: a headless minute of the real game, the first frame after start,
 // and single drawn frames of the loading overlay and of a busy game scene on each renderer.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "bench/support/LoopbackProbe.h"
 #include "tests/engine/perf/BusyScene.h"
 
 namespace {
@@ -101,6 +104,55 @@ void BM_MinimalSdlFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MinimalSdlFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Window to window: from nothing to the first frame of the game presented in a 1280x720 window on
+// SDL's dummy video driver, against a minimal SDL program that opens the same window, makes its
+// default renderer and presents once. The probe is answered on the loopback. Teardown untimed.
+void BM_StartToFirstPresentedWindowFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    bench_support::LoopbackProbe probe;
+    for (auto _ : state) {
+        auto data = std::make_unique<ScratchFolder>();
+        engine::EngineConfig config;
+        config.headless = false;
+        config.dataDir = data->Path();
+        auto e = std::make_unique<engine::Engine>(std::move(config));
+        auto window = std::make_unique<engine::Window>("bench", 1280, 720);
+        game::RegisterGameTypes();
+        game::OpenFirstScene();
+        e->RunFrame();
+        state.PauseTiming();
+        if (engine::Renderer::Current().Offscreen() || engine::Renderer::Current().FramesDrawn() != 1)
+            state.SkipWithError("the first frame was not presented in the window");
+        e.reset();
+        window.reset();
+        data.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToFirstPresentedWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MinimalSdlFirstWindowFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (auto _ : state) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
+        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+        if (!renderer) {
+            state.SkipWithError("no window renderer");
+            break;
+        }
+        SDL_SetRenderDrawColor(renderer, 32, 48, 74, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        state.PauseTiming();
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MinimalSdlFirstWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One drawn frame of the loading overlay at 1280x720 in software, the bar part filled.
 void BM_DrawLoadingOverlayFrame(benchmark::State& state) {

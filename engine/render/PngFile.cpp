@@ -19,6 +19,8 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::v
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
+    // A screenshot is looked at, not shipped: speed over size (a faster filter and compression).
+    image.flags = PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), width * 4, nullptr)) {
         error = image.message[0] ? image.message : "cannot write the file";
         png_image_free(&image);

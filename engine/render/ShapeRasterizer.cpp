@@ -42,6 +42,23 @@ struct ShapeGeometry {
         return 1.0f;
     }
 
+    // The box outside which every point lies more than `margin` away from the shape.
+    void Bounds(float margin, Vector2& lo, Vector2& hi) const {
+        if (type == Type::Polygon) {
+            lo = hi = points[0];
+            for (Vector2 q : points) {
+                lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+                hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+            }
+        } else {
+            const Vector2 h = type == Type::Circle ? Vector2{radius, radius} : half;
+            lo = center - h;
+            hi = center + h;
+        }
+        lo = lo - Vector2{margin, margin};
+        hi = hi + Vector2{margin, margin};
+    }
+
     float BoxDistance(Vector2 p, Vector2 h, float r) const {
         Vector2 q{std::fabs(p.x - center.x) - h.x + r, std::fabs(p.y - center.y) - h.y + r};
         Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
@@ -214,8 +231,16 @@ ShapeRasterizer::Canvas ShapeRasterizer::Paint(const json& doc, const std::strin
         if (!hasFill && !hasOutline)
             throw std::runtime_error(where + ": needs a 'fill', an 'outline' or both");
         if (!out) continue;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
+        // Only the pixels the shape's soft edge can reach: painting a small shape on a large
+        // picture would otherwise visit the whole picture.
+        Vector2 lo, hi;
+        geometry.Bounds(1.0f, lo, hi);
+        const int x0 = std::max(0, static_cast<int>(std::floor(lo.x - 0.5f)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(lo.y - 0.5f)));
+        const int x1 = std::min(width - 1, static_cast<int>(std::ceil(hi.x - 0.5f)));
+        const int y1 = std::min(height - 1, static_cast<int>(std::ceil(hi.y - 0.5f)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
                 Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 float d = geometry.Distance(p);
                 if (d > 1.0f) continue;

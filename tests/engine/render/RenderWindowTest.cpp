@@ -60,7 +60,7 @@ TEST(RenderWindowTest, TheDefaultRendererIsLoggedWithTheReasonForIt) {
     }
 }
 
-TEST(RendererChoice, AGlThatDrawsOnTheProcessorIsToldByItsRendererString) {
+TEST(SoftwareGl, AGlThatDrawsOnTheProcessorIsToldByItsRendererString) {
     struct Case {
         const char* glRenderer;
         bool software;
