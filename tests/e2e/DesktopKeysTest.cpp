@@ -3,6 +3,9 @@
 // Enter starts a game.
 #include <string>
 
+#include "engine/data/AssetCache.h"
+#include "engine/data/Instantiate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/e2e/GameScenePlay.h"
 
@@ -79,6 +82,22 @@ TEST_F(DesktopKeys, EnterOrSpaceDoNothingInPlayWithNoPanelShown) {
     Seconds(0.5);
     EXPECT_EQ(State(), GamePlayState::InGamePlay);
     EXPECT_FALSE(Shown("GameCanvas/Options"));
+}
+
+TEST_F(DesktopKeys, EscClosesAnAdShownOverThePlayAndOpensNothingElse) {
+    StartPlay();
+    engine::GameObject* prefab = engine::AssetCache::Current().Load("prefabs/ads/FullScreenAd.json").prefab;
+    ASSERT_NE(prefab, nullptr);
+    engine::Instantiate(*prefab);
+    Seconds(0.05);
+    auto* close = Find("AdOverlay/Close")->GetComponent<engine::Button>();
+    ASSERT_NE(close, nullptr);
+    int closed = 0;
+    close->onClick.AddListener([&] { ++closed; });
+    Key("Escape");
+    EXPECT_EQ(closed, 1);
+    Seconds(0.5);
+    EXPECT_FALSE(Shown("GameCanvas/Options")) << "one press, one button";
 }
 
 TEST(DesktopKeysHome, EnterOnTheHomeMenuStartsAGame) {

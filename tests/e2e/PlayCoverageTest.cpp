@@ -76,6 +76,7 @@ TEST_F(PlayCoverage, NoBannerOrControlCoversAPanelOrItsButtons) {
     TakeCovers();
     ASSERT_GE(layered.size(), 5u);
     Seconds(0.3);
+    ExpectUncovered("DialogueCanvas/Popup/Box/SkipButton");
     Play(json::parse(R"([{"at": 0.05, "action": "tap", "target": "DialogueCanvas/Popup/Box/SkipButton"}])"));
     Seconds(0.5);
     for (const char* path : {"GameCanvas/Tutorial/Window", "GameCanvas/Tutorial/Window/OkButton"}) ExpectUncovered(path);
