@@ -30,8 +30,7 @@ void ScaledCopies::Drop(std::size_t index) {
 }
 
 SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* native, const std::shared_ptr<Texture2D>& source,
-                                const SDL_Rect& src, int width, int height, SDL_Color tint, const SDL_Rect& shown,
-                                bool& opaque) {
+                                const SDL_Rect& src, int width, int height, SDL_Color tint, Opacity& opacity) {
     if (!source || width <= 0 || height <= 0 || width > kWidestCopy) return nullptr;
     const Key key{source.get(), source->Version(), src, width, height, tint};
     for (std::size_t i = 0; i < copies_.size(); ++i) {
@@ -39,7 +38,7 @@ SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* native, con
         if (!(copy.key == key)) continue;
         if (copy.source.lock() == source) {
             copy.lastPass = pass_;
-            opaque = !SDL_HasIntersection(&copy.translucent, &shown);
+            opacity = copy.opacity;
             return copy.texture;
         }
         Drop(i);  // another picture now lives at that address
@@ -48,11 +47,9 @@ SDL_Texture* ScaledCopies::Find(SDL_Renderer* renderer, SDL_Texture* native, con
     if (!AskedLastPass(key)) return nullptr;
     if (copies_.size() >= kMostCopies || pixels_ + static_cast<long long>(width) * height > kMostPixels)
         return nullptr;
-    SDL_Rect translucent{0, 0, 0, 0};
-    SDL_Texture* texture = Make(renderer, native, key, translucent);
+    SDL_Texture* texture = Make(renderer, native, key, opacity);
     if (!texture) return nullptr;
-    opaque = !SDL_HasIntersection(&translucent, &shown);
-    copies_.push_back(Copy{key, source, texture, translucent, pass_});
+    copies_.push_back(Copy{key, source, texture, opacity, pass_});
     pixels_ += static_cast<long long>(width) * height;
     return texture;
 }
@@ -70,7 +67,7 @@ bool ScaledCopies::AskedLastPass(const Key& key) {
     return false;
 }
 
-SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, SDL_Rect& translucent) {
+SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, Opacity& opacity) {
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!copy) return nullptr;
@@ -99,6 +96,8 @@ SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, con
     // cell clipped to part of it may show only opaque pixels.
     bool read = drawn;
     int left = key.width, right = -1, top = key.height, bottom = -1;
+    int runTop = 0;  // the run of opaque rows that ends at the current row
+    opacity = Opacity{};
     std::array<std::uint32_t, kWidestCopy> row;
     for (int y = 0; read && y < key.height; ++y) {
         const SDL_Rect line{0, y, key.width, 1};
@@ -109,13 +108,20 @@ SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, con
                 if (first < 0) first = x;
                 last = x;
             }
-        if (first < 0) continue;
+        if (first < 0) {
+            if (y + 1 - runTop > opacity.bandRows) {
+                opacity.bandTop = runTop;
+                opacity.bandRows = y + 1 - runTop;
+            }
+            continue;
+        }
+        runTop = y + 1;
         left = std::min(left, first);
         right = std::max(right, last);
         top = std::min(top, y);
         bottom = y;
     }
-    translucent = right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    opacity.translucent = right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
     SDL_SetTextureBlendMode(native, blend);
     SDL_SetTextureColorMod(native, r, g, b);
     SDL_SetTextureAlphaMod(native, a);

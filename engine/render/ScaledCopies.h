@@ -28,12 +28,15 @@ public:
 
     // Starts a drawing pass; copies no pass has used for a while are dropped.
     void BeginPass();
+    // Where a copy is opaque once tinted, in its own pixels: what shows there needs no blending.
+    struct Opacity {
+        SDL_Rect translucent{0, 0, 0, 0};  // around every pixel that is not opaque; empty: none
+        int bandTop = 0, bandRows = 0;     // the longest run of rows with only opaque pixels
+    };
     // The part `src` of the source's texture `native` stretched to width x height and tinted, or
-    // null when there is none yet (draw it scaled). `opaque` tells whether every pixel of it within
-    // `shown` (in the copy's pixels) is opaque once tinted.
+    // null when there is none yet (draw it scaled).
     SDL_Texture* Find(SDL_Renderer* renderer, SDL_Texture* native, const std::shared_ptr<Texture2D>& source,
-                      const SDL_Rect& src, int width, int height, SDL_Color tint, const SDL_Rect& shown,
-                      bool& opaque);
+                      const SDL_Rect& src, int width, int height, SDL_Color tint, Opacity& opacity);
     // Destroys every copy; call while their renderer is still there.
     void Clear();
     std::size_t Count() const { return copies_.size(); }
@@ -55,7 +58,7 @@ private:
         Key key;
         std::weak_ptr<Texture2D> source;  // a new picture at a freed one's address is not this one
         SDL_Texture* texture = nullptr;
-        SDL_Rect translucent{0, 0, 0, 0};  // around every pixel that is not opaque; empty: none
+        Opacity opacity;
         long long lastPass = 0;
     };
     // Stretches asked for once, waiting for a second pass in a row: a fixed ring, so a picture
@@ -65,7 +68,7 @@ private:
         long long pass = -1;
     };
 
-    SDL_Texture* Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, SDL_Rect& translucent);
+    SDL_Texture* Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, Opacity& opacity);
     void Drop(std::size_t index);
     bool AskedLastPass(const Key& key);
 

@@ -78,15 +78,33 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
         const SDL_Rect placed{clip->x - atX, clip->y - atY, clip->w, clip->h};
         SDL_IntersectRect(&placed, &shown, &shown);
     }
-    bool opaque = false;
-    SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, color, shown, opaque);
+    ScaledCopies::Opacity opacity;
+    SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, color, opacity);
     if (!kept) return false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     // The tint is in the copy's pixels: a plain copy, or a blend without modulation.
-    SDL_SetTextureBlendMode(kept, opaque ? SDL_BLENDMODE_NONE : blend);
-    const SDL_FRect at{dst.x, dst.y, static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderCopyF(renderer_, kept, nullptr, &at);
+    auto copyRows = [&](int top, int rows, bool plain) {
+        if (rows <= 0) return;
+        SDL_SetTextureBlendMode(kept, plain ? SDL_BLENDMODE_NONE : blend);
+        const SDL_Rect from{0, top, width, rows};
+        const SDL_Rect to{atX, atY + top, width, rows};
+        SDL_RenderCopy(renderer_, kept, &from, &to);
+    };
+    constexpr int kFewestPlainRows = 8;  // a band of opaque rows worth a copy of its own
+    const SDL_Rect band{0, opacity.bandTop, width, opacity.bandRows};
+    SDL_Rect shownBand;
+    if (!SDL_HasIntersection(&opacity.translucent, &shown)) {
+        copyRows(0, height, true);
+    } else if (opacity.bandRows >= kFewestPlainRows && SDL_IntersectRect(&band, &shown, &shownBand) &&
+               shownBand.h >= kFewestPlainRows) {
+        // Blended above and below the band of opaque rows, copied plainly within it.
+        copyRows(0, opacity.bandTop, false);
+        copyRows(opacity.bandTop, opacity.bandRows, true);
+        copyRows(opacity.bandTop + opacity.bandRows, height - opacity.bandTop - opacity.bandRows, false);
+    } else {
+        copyRows(0, height, false);
+    }
     ++drawCalls_;
     return true;
 }
