@@ -1,6 +1,8 @@
-// Leaving a game for the home menu while the earth-and-meteor sequence plays: the pause button,
-// then Home in the options panel. The sequence's objects go with the game scene; nothing of it may
-// go on into them, and the home menu runs on.
+// The way a player once left a game while the earth-and-meteor sequence played (the pause button,
+// then Home in the options panel) resumed the sequence into destroyed objects. The cut scene now
+// covers the overlay: neither the pause button nor Esc opens the panel, and the game ends in its
+// ending and goes home with no error. Leaving mid-sequence by any other road is in
+// SceneChangeMidFlowTest.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -38,7 +40,7 @@ bool TapWhenShown(EndingPlay& play, const std::string& path) {
     return true;
 }
 
-TEST(HomeMidEndingSequence, HomeFromThePausePanelWhileTheSequencePlaysLeavesSafely) {
+TEST(HomeMidEndingSequence, NeitherThePauseButtonNorEscLeavesWhileTheSequencePlays) {
     EndingPlay play("home-mid-sequence");
     engine::LogCapture log;
     ASSERT_TRUE(play.StartGame(kClockSeconds)) << play.Error();
@@ -47,12 +49,16 @@ TEST(HomeMidEndingSequence, HomeFromThePausePanelWhileTheSequencePlaysLeavesSafe
     ASSERT_TRUE(SequencePlays());
 
     ASSERT_TRUE(TapWhenShown(play, "GameCanvas/Hud/OptionsButton")) << "no pause button during the sequence";
-    ASSERT_TRUE(TapWhenShown(play, "GameCanvas/Options/Window/HomeButton")) << "the options panel did not open";
-    ASSERT_GE(play.Launch().StepUntilScene("HomeScene", 60 * 10), 0) << "Home did not lead home";
+    play.Launch().StepUntil([] { return false; }, 20);
+    EXPECT_EQ(play.Find("GameCanvas/Options/Window/HomeButton"), nullptr) << "the pause button opened the panel";
+    engine::ScriptedInput::LoadString(nlohmann::json::array(
+        {{{"at", engine::Time::RealtimeAsDouble() + 0.1}, {"clock", "real"}, {"action", "key"}, {"key", "Escape"}}}).dump());
+    play.Launch().StepUntil([] { return false; }, 20);
+    EXPECT_EQ(play.Find("GameCanvas/Options/Window/HomeButton"), nullptr) << "Esc opened the panel";
 
-    // Past the time the sequence and its closing pause would have taken, the home menu still runs.
-    play.Launch().StepUntil([] { return false; }, 60 * 5);
-    EXPECT_EQ(play.Launch().ActiveScene(), "HomeScene");
+    ASSERT_TRUE(TapWhenShown(play, "DialogueCanvas/Popup/Box/SkipButton")) << "the ending's dialogue never showed";
+    ending_plays::PlayResult result = play.RunToHome(30);
+    EXPECT_TRUE(result.homeReturned) << result.Describe();
     EXPECT_NE(play.Find("HomeCanvas/Menu/StartButton"), nullptr);
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
