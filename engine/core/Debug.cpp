@@ -9,7 +9,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/storage/KeptFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/storage/KeptFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/data/JsonFile.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/KeptFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace engine {
 

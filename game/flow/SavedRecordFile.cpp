@@ -9,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/ProcessState.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/KeptFile.h"
+#include "engine/core/KeptFile.h"
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/data/JsonFile.h"
-#include "engine/storage/KeptFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace Vantrix {
 

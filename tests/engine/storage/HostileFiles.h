@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/storage/KeptFile.h"
+#include "engine/core/KeptFile.h"
 
 namespace store_test {
 

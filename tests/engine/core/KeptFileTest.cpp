@@ -1,4 +1,4 @@
-#include "engine/storage/KeptFile.h"
+#include "engine/core/KeptFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
