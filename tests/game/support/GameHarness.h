@@ -10,8 +10,10 @@
 
 #include "app/GameRegistration.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/data/SceneLoader.h"
 
 namespace game_testing {
@@ -78,5 +80,18 @@ public:
 private:
     std::unique_ptr<engine::Engine> engine_;
 };
+
+// The object at this path (names from a scene root, "/" between), active or not, in any loaded
+// scene; none when there is no such object.
+inline engine::GameObject* FindLoaded(const std::string& path) {
+    const size_t slash = path.find('/');
+    for (engine::Scene* scene : engine::SceneManager::Current().LoadedScenes()) {
+        engine::GameObject* root = scene->FindRoot(path.substr(0, slash));
+        if (!root) continue;
+        if (slash == std::string::npos) return root;
+        if (engine::Transform* t = root->GetTransform().Find(path.substr(slash + 1))) return &t->GetGameObject();
+    }
+    return nullptr;
+}
 
 }  // namespace game_testing
