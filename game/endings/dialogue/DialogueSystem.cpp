@@ -78,15 +78,7 @@ engine::Routine DialogueSystem::TypeSentence() {
     if (triIcon) triIcon->GetGameObject().SetActive(false);
     sentenceTxt->SetText("");
     const engine::WaitSeconds& letter = Lumeno::GameUtility::GetWait(kLetterSeconds);
-    // The typed part grows in a buffer kept across sentences, so typing allocates nothing.
-    typed.clear();
-    for (size_t i = 0; i < currentSentence.size();) {
-        const size_t length = DialogueTyping::CodePointLength(currentSentence, i);
-        typed.append(currentSentence, i, length);
-        i += length;
-        sentenceTxt->SetText(typed);
-        for (int unit = 0; unit < DialogueTyping::Utf16Units(length); ++unit) co_await letter;
-    }
+    co_await DialogueTyping::TypeInto(*sentenceTxt, typed, currentSentence, letter);
     m_isTyping = false;
     routine.reset();
     if (triIcon) triIcon->GetGameObject().SetActive(true);

@@ -74,14 +74,7 @@ void DialogueSystem::StartDialog(const DialogSO& dialogSO) {
 engine::Routine DialogueSystem::TypeSentence() {
     sentenceTxt->SetText("");
     const engine::WaitSeconds& letter = Lumeno::GameUtility::GetWait(kLetterSeconds);
-    typed.clear();
-    for (size_t i = 0; i < currentSentence.size();) {
-        const size_t length = DialogueTyping::CodePointLength(currentSentence, i);
-        typed.append(currentSentence, i, length);
-        i += length;
-        sentenceTxt->SetText(typed);
-        for (int unit = 0; unit < DialogueTyping::Utf16Units(length); ++unit) co_await letter;
-    }
+    co_await DialogueTyping::TypeInto(*sentenceTxt, typed, currentSentence, letter);
     m_isTyping = false;
     routine.reset();
 }
