@@ -67,14 +67,13 @@ json KillTheWhiteDog(double at, double x = 0) {
     return Script({Walk(at, 1, walk), Punches(at + walk + 0.2, 4)});
 }
 
-// The white dog killed from x, then its keeper kissed as he comes running (twice, in case the first
-// kiss finds him out of reach). Stopped by the white dog, the figure cannot reach a seated keeper,
-// and a kiss would go to the dog. His blows then knock the figure left; holding right against them
-// to the end keeps it at the checkpoint, where his bat finds no one else and the rocket stays far.
+// The white dog killed from x, then its keeper kissed as he comes running. Stopped by the white
+// dog, the figure cannot reach a seated keeper, and a kiss would go to the dog. His blows then
+// knock the figure left; holding right against them to the end keeps it at the checkpoint, where
+// his bat finds no one else and the rocket stays far (let go, the 60-s game ends in the rocket).
 json KissTheChasingKeeper(double at, double x = 0) {
     const double reach = 7.5 + x / -4.0;
-    return Script({KillTheWhiteDog(at, x), Press(at + reach, "K"), Press(at + reach + 0.8, "K"),
-                   Walk(at + reach + 1.5, 1, 60)});
+    return Script({KillTheWhiteDog(at, x), Press(at + reach, "K"), Walk(at + reach + 0.7, 1, 60)});
 }
 
 struct EndingCase {
