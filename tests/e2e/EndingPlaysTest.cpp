@@ -5,7 +5,8 @@
 // the bomb. The pieces these plays use (docs/endings.md, "How each ending is reached"): left of the
 // start a woman (3 away), the soldier keeping the rocket's barrier and the rocket (14); right of it
 // the laboratory (3 away) and two parked cars (7 and 11); at the checkpoint (Map_2) the white dog
-// (21) and its seated keeper (24).
+// (21) and its seated keeper (24). The figure shoves the one body it walks into and stops when that
+// body meets another.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,10 +67,14 @@ json KillTheWhiteDog(double at, double x = 0) {
     return Script({Walk(at, 1, walk), Punches(at + walk + 0.2, 4)});
 }
 
-// Walk right from x to the white dog's seated keeper at the checkpoint (24), shoving the dog
-// beside him: walking on would shove both to the guard dog, whose meeting with the white dog makes
-// it fall in love, and a kiss would then find the dog in love first.
-json WalkToTheKeeper(double at, double x = 0) { return Walk(at, 1, 5.6 + x / -4.0); }
+// The white dog killed from x, then its keeper kissed as he comes running. Stopped by the white
+// dog, the figure cannot reach a seated keeper, and a kiss would go to the dog. His blows then
+// knock the figure left; holding right against them to the end keeps it at the checkpoint, where
+// his bat finds no one else and the rocket stays far (let go, the 60-s game ends in the rocket).
+json KissTheChasingKeeper(double at, double x = 0) {
+    const double reach = 7.5 + x / -4.0;
+    return Script({KillTheWhiteDog(at, x), Press(at + reach, "K"), Walk(at + reach + 0.7, 1, 60)});
+}
 
 struct EndingCase {
     std::string ending;
@@ -112,11 +117,11 @@ std::vector<EndingCase> Cases() {
          Script({Walk(0, -1, 2.2), Punches(1.2, 5), KillTheWhiteDog(4.5, -5.0), Punches(13.5, 8)})},
         // The woman kissed.
         {"HappyLastTime", Outcome::MeteoriCollid, 5, Script({Walk(0, -1, 0.2), Press(0.4, "K")})},
-        // The seated keeper kissed: the walk right ends at him, the white dog beside him.
-        {"LastPrideMinute", Outcome::MeteoriCollid, 10, Script({WalkToTheKeeper(0), Press(6.0, "K")})},
-        // The woman kissed, then the seated keeper.
-        {"NoOneLeftBehind", Outcome::MeteoriCollid, 12,
-         Script({Walk(0, -1, 0.2), Press(0.4, "K"), WalkToTheKeeper(1.5, -0.8), Press(7.6, "K")})},
+        // The white dog killed and its keeper kissed as he comes running; held back to the end.
+        {"LastPrideMinute", Outcome::MeteoriCollid, 14, KissTheChasingKeeper(0)},
+        // The woman kissed, then the keeper as in LastPrideMinute.
+        {"NoOneLeftBehind", Outcome::MeteoriCollid, 16,
+         Script({Walk(0, -1, 0.2), Press(0.4, "K"), KissTheChasingKeeper(1.5, -0.8)})},
     };
 }
 

@@ -1,6 +1,7 @@
 // The screens keep their layout in windows of other shapes: on the home menu, in play and on the
 // options panel every control (buttons, the slider, the joystick, the native ad cards and the
-// banner) lies on screen and no two of them overlap, at 4:3, 16:9 and 21:9.
+// banner) lies on screen and no two of them overlap, at 4:3, 16:9 and 21:9. On the ending list
+// every card, its buttons and the arrows lie on screen and clear of the banner, on each page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/flow/GamePlayManager.h"
+#include "game/screens/EndingCad.h"
 #include "game/services/NativeAdObject.h"
 #include "game/services/NativeAdObject1.h"
 #include "tests/game/support/GameHarness.h"
@@ -149,6 +151,31 @@ TEST_P(ScreenLayout, EveryControlOfHomePlayAndOptionsLiesOnScreenAndNoTwoOverlap
     CollectControls("GameCanvas/Options", options);
     AddBanner(options);
     Check("options", options, 5);  // volume, how to play, home, close, the card (and the banner)
+}
+
+TEST_P(ScreenLayout, EveryEndingCardAndArrowLiesOnScreenAboveTheBanner) {
+    ASSERT_GT(game.StepUntilScene("HomeScene", 3000), 0);
+    Seconds(1.5);
+    Tap("HomeCanvas/Menu/EndingsButton");
+    ASSERT_TRUE(Find("HomeCanvas/EndingList/Page1")->ActiveInHierarchy()) << "the list opened on its first page";
+    std::vector<Control> banner;
+    AddBanner(banner);
+    ASSERT_EQ(banner.size(), 1u) << "the banner shows over the list";
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    for (const char* page : {"Page1", "Page2"}) {
+        SCOPED_TRACE(std::string(page) + " at " + Name(GetParam()));
+        ASSERT_TRUE(Find(std::string("HomeCanvas/EndingList/") + page)->ActiveInHierarchy());
+        std::vector<Control> shown;
+        Collect<EndingCad>("HomeCanvas/EndingList", shown);
+        ASSERT_EQ(shown.size(), 6u) << "six cards a page";
+        Collect<engine::Button>("HomeCanvas/EndingList", shown);  // the cards' buttons, the arrows, Close
+        for (const Control& c : shown) {
+            EXPECT_TRUE(c.rect.x >= -0.5f && c.rect.y >= -0.5f && c.rect.xMax() <= w + 0.5f && c.rect.yMax() <= h + 0.5f)
+                << c.path << " reaches off screen";
+            EXPECT_FALSE(Overlap(c.rect, banner.front().rect)) << c.path << " lies under the banner";
+        }
+        if (std::string(page) == "Page1") Tap("HomeCanvas/EndingList/RightArrow");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout,
