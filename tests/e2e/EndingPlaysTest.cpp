@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/e2e/EndingPlay.h"
+#include "tests/e2e/PlayScript.h"
 #include "tests/support/GameProcess.h"
 
 namespace {
@@ -27,37 +28,13 @@ using ending_plays::EndingPlay;
 using ending_plays::Outcome;
 using nlohmann::json;
 
-// Script pieces, each a list of actions.
-json Walk(double at, double direction, double seconds) {
-    return json::array({{{"at", at}, {"action", "joystick"}, {"direction", {direction, 0}}, {"duration", seconds}}});
-}
-json Press(double at, const char* key) { return json::array({{{"at", at}, {"action", "key"}, {"key", key}}}); }
-// `count` punches 0.6 s apart (the hand's cooldown is 0.5 s).
-json Punches(double at, int count) {
-    json a = json::array();
-    for (int i = 0; i < count; ++i) a.push_back({{"at", at + 0.6 * i}, {"action", "key"}, {"key", "J"}});
-    return a;
-}
-json Script(std::initializer_list<json> parts) {
-    json all = json::array();
-    for (const json& part : parts)
-        for (const json& action : part) all.push_back(action);
-    return all;
-}
-
-// Break the laboratory (six punches), step off the radar it releases and back onto it: the bomb
-// button is live from at + 7.
-json TakeTheRadar(double at) {
-    return Script({Walk(at, 1, 0.3), Punches(at + 0.5, 7), Walk(at + 4.8, -1, 0.5), Walk(at + 5.6, 1, 0.8)});
-}
-
-// Walk left into the rocket: shove the woman into the soldier and punch both down (he strikes
-// back); with him dead his barrier is gone and the figure boards about kBoard seconds after `at`
-// (from the start; `extra` seconds more from further right). The space map opens 1.5 s later.
-constexpr double kBoard = 5.1;
-json BoardTheRocket(double at, double extra = 0) {
-    return Script({Walk(at, -1, kBoard + extra + 0.5), Punches(at + 1.2 + extra, 5)});
-}
+using play_script::BoardTheRocket;
+using play_script::kBoard;
+using play_script::Press;
+using play_script::Punches;
+using play_script::Script;
+using play_script::TakeTheRadar;
+using play_script::Walk;
 
 // Walk right from x to the white dog at the checkpoint (21) and kill it (three punches); its
 // keeper comes running and is within reach from at + 7. A chasing keeper takes kisses without

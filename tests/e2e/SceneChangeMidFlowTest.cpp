@@ -29,6 +29,7 @@
 #include "game/flow/MapController.h"
 #include "game/flow/PlayerController.h"
 #include "tests/e2e/EndingPlay.h"
+#include "tests/e2e/PlayScript.h"
 
 namespace {
 
@@ -37,32 +38,13 @@ using nlohmann::json;
 
 constexpr const char* kSkip = "DialogueCanvas/Popup/Box/SkipButton";
 
-// Script pieces after GO, as the ending plays write them (docs/endings.md): the figure starts in
-// the middle of Map_1, the laboratory 3 right, the rocket 14 left.
-json Walk(double at, double direction, double seconds) {
-    return json::array({{{"at", at}, {"action", "joystick"}, {"direction", {direction, 0}}, {"duration", seconds}}});
-}
-json Press(double at, const char* key) { return json::array({{{"at", at}, {"action", "key"}, {"key", key}}}); }
-json Punches(double at, int count) {
-    json a = json::array();
-    for (int i = 0; i < count; ++i) a.push_back({{"at", at + 0.6 * i}, {"action", "key"}, {"key", "J"}});
-    return a;
-}
-json Script(std::initializer_list<json> parts) {
-    json all = json::array();
-    for (const json& part : parts)
-        for (const json& action : part) all.push_back(action);
-    return all;
-}
-// The radar from the laboratory: the bomb button is live from at + 7.
-json TakeTheRadar(double at) {
-    return Script({Walk(at, 1, 0.3), Punches(at + 0.5, 7), Walk(at + 4.8, -1, 0.5), Walk(at + 5.6, 1, 0.8)});
-}
-// Into the rocket, about 5.1 s after at (extra seconds more from further right).
-constexpr double kBoard = 5.1;
-json BoardTheRocket(double at, double extra = 0) {
-    return Script({Walk(at, -1, kBoard + extra + 0.5), Punches(at + 1.2 + extra, 5)});
-}
+using play_script::BoardTheRocket;
+using play_script::kBoard;
+using play_script::Press;
+using play_script::Punches;
+using play_script::Script;
+using play_script::TakeTheRadar;
+using play_script::Walk;
 
 class MidFlow {
 public:

@@ -38,16 +38,7 @@ struct Size {
 
 std::string Name(const Size& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
-engine::GameObject* Find(const std::string& path) {
-    const size_t slash = path.find('/');
-    for (engine::Scene* scene : engine::SceneManager::Current().LoadedScenes()) {
-        engine::GameObject* root = scene->FindRoot(path.substr(0, slash));
-        if (!root) continue;
-        if (slash == std::string::npos) return root;
-        if (engine::Transform* t = root->GetTransform().Find(path.substr(slash + 1))) return &t->GetGameObject();
-    }
-    return nullptr;
-}
+engine::GameObject* Find(const std::string& path) { return game_testing::FindLoaded(path); }
 
 std::string PathOf(const engine::GameObject& g) {
     std::string path = g.name;
