@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/e2e/GameScenePlay.h"
+#include "tests/game/support/GameHarness.h"
 
 namespace {
 
@@ -17,15 +18,7 @@ class DesktopKeys : public e2e_testing::GameScenePlay {
 protected:
     DesktopKeys() : GameScenePlay("desktop-keys") {}
 
-    engine::GameObject* Find(const std::string& path) {
-        size_t slash = path.find('/');
-        engine::GameObject* root = engine_->Scenes().ActiveScene().FindRoot(path.substr(0, slash));
-        if (root && slash != std::string::npos) {
-            engine::Transform* t = root->GetTransform().Find(path.substr(slash + 1));
-            root = t ? &t->GetGameObject() : nullptr;
-        }
-        return root;
-    }
+    engine::GameObject* Find(const std::string& path) { return game_testing::FindLoaded(path); }
     bool Shown(const std::string& path) {
         engine::GameObject* o = Find(path);
         return o && o->ActiveInHierarchy();

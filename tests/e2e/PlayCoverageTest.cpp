@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/e2e/GameScenePlay.h"
+#include "tests/game/support/GameHarness.h"
 #include "tests/game/support/ScreenCover.h"
 
 namespace {
@@ -20,15 +21,7 @@ class PlayCoverage : public e2e_testing::GameScenePlay {
 protected:
     PlayCoverage() : GameScenePlay("play-coverage") {}
 
-    engine::GameObject* Find(const std::string& path) {
-        size_t slash = path.find('/');
-        engine::GameObject* root = engine_->Scenes().ActiveScene().FindRoot(path.substr(0, slash));
-        if (root && slash != std::string::npos) {
-            engine::Transform* t = root->GetTransform().Find(path.substr(slash + 1));
-            root = t ? &t->GetGameObject() : nullptr;
-        }
-        return root;
-    }
+    engine::GameObject* Find(const std::string& path) { return game_testing::FindLoaded(path); }
     engine::Rect RectOf(const std::string& path) {
         engine::GameObject* o = Find(path);
         if (!o) ADD_FAILURE() << "no " << path;
