@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "engine/render/SoftwarePolygons.h"
+#include "engine/render/Texture2D.h"
+
 namespace engine {
 
-void SpriteBatch::Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads) {
+void SpriteBatch::Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads,
+                        SDL_Surface* polygonTarget) {
     renderer_ = renderer;
+    polygonTarget_ = polygonTarget;
     worldToPixels_ = worldToPixels;
     copyUpright_ = copyUprightQuads;
     if (copyUpright_) copies_.BeginPass();
@@ -49,6 +54,26 @@ bool SpriteBatch::TryCopy(SDL_Texture* texture, const Vector2 (&p)[4], const Vec
     if (!whole) SDL_RenderSetClipRect(renderer_, &clip);
     CopyRect(texture, src, dst, color, source, whole ? nullptr : &clip);
     if (!whole) SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+}
+
+bool SpriteBatch::TryPolygon(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Color color,
+                             const std::shared_ptr<Texture2D>* source) {
+    if (!source || !*source || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+    const Texture2D& picture = **source;
+    const std::vector<std::uint8_t>& pixels = picture.PixelsTopDown();
+    if (pixels.size() != static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4)
+        return false;
+    Flush();
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, polygonTarget_->w, polygonTarget_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = SDL_Vertex{{p[i].x, p[i].y}, color, {uv[i].x, uv[i].y}};
+    DrawPolygon(*polygonTarget_, clip, {pixels.data(), picture.Width(), picture.Height()}, corners, 4, color);
+    ++drawCalls_;
     return true;
 }
 
@@ -114,6 +139,7 @@ void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Ve
     Vector2 pixels[4];
     for (int i = 0; i < 4; ++i) pixels[i] = worldToPixels_.Apply(world[i]);
     if (copyUpright_ && TryCopy(texture, pixels, uv, color, source)) return;
+    if (polygonTarget_ && TryPolygon(texture, pixels, uv, color, source)) return;
     if (texture != texture_) {
         Flush();
         texture_ = texture;

@@ -4,7 +4,9 @@
 // software renderer an upright quad goes out as a rectangle copy instead (clipped when it shows
 // part of a texel):
 // the rasteriser's triangle path is several times slower than its scaled blit, and a picture drawn
-// at one size pass after pass is stretched once (ScaledCopies) and copied pixel for pixel.
+// at one size pass after pass is stretched once (ScaledCopies) and copied pixel for pixel. A
+// turned or mirrored quad of a known picture is drawn straight into the renderer's picture
+// (SoftwarePolygons) when it has one: SDL's triangle path allocates and blends in two passes.
 #include <SDL.h>
 
 #include <memory>
@@ -19,7 +21,9 @@ namespace engine {
 class SpriteBatch {
 public:
     // worldToPixels maps world units to the renderer's pixels (y down).
-    void Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads);
+    // polygonTarget: the software renderer's picture, to draw turned quads into (may be null).
+    void Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads,
+               SDL_Surface* polygonTarget = nullptr);
     const Matrix2x3& WorldToPixels() const { return worldToPixels_; }
     // Corners in world units, in the order lower-left, lower-right, upper-right, upper-left; uv in
     // the texture's 0..1 space with (0, 0) at its top-left corner.
@@ -33,6 +37,9 @@ public:
     std::size_t KeptCopies() const { return copies_.Count(); }
 
 private:
+    // Draws the quad into the polygon target, if it can.
+    bool TryPolygon(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
+                    const std::shared_ptr<Texture2D>* source);
     bool TryCopy(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
                  const std::shared_ptr<Texture2D>* source);
     // clip: the pixels the copy is clipped to, when it is.
@@ -46,6 +53,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     Matrix2x3 worldToPixels_;
     bool copyUpright_ = false;
+    SDL_Surface* polygonTarget_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     long long drawCalls_ = 0;
