@@ -7,11 +7,8 @@ namespace engine {
 
 namespace {
 
-// x * y / 255, rounded, for bytes.
-inline std::uint32_t Mul255(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
+// x * y / 255 for bytes, cut down as SDL's blitters cut it, so that both round alike.
+inline std::uint32_t Mul255(std::uint32_t x, std::uint32_t y) { return x * y / 255; }
 
 struct Edge {
     float a, b, c;  // inside where a*x + b*y + c > 0, or == 0 on a top or left edge
@@ -88,6 +85,7 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
     const std::uint32_t cr = color.r, cg = color.g, cb = color.b, ca = color.a;
     const bool untinted = cr == 255 && cg == 255 && cb == 255 && ca == 255;
     const int last = textured ? texels.width - 1 : 0, lastRow = textured ? texels.height - 1 : 0;
+    const std::size_t stride = static_cast<std::size_t>(texels.stride > 0 ? texels.stride : texels.width);
     for (int y = y0; y < y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         // The row's span: where every edge's value is inside.
@@ -133,10 +131,31 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
         float v = v0 + (px - q0.x) * dvdx + (py - q0.y) * dvdy;
         for (int x = xs; x < xe; ++x, u += dudx, v += dvdx) {
             std::uint32_t r = cr, g = cg, b = cb, a = ca;
-            if (textured) {
+            if (textured && texels.smooth) {
+                // Between texel centres, clamped at the picture's edges.
+                const float fu = std::clamp(u - 0.5f, 0.0f, static_cast<float>(last));
+                const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(lastRow));
+                const int ix = static_cast<int>(fu), iy = static_cast<int>(fv);
+                const int nx = std::min(ix + 1, last), ny = std::min(iy + 1, lastRow);
+                // Weights of 7 bits, as SDL's linear stretch weighs.
+                const std::uint32_t wx = static_cast<std::uint32_t>((fu - static_cast<float>(ix)) * 128.0f);
+                const std::uint32_t wy = static_cast<std::uint32_t>((fv - static_cast<float>(iy)) * 128.0f);
+                const std::uint8_t* t00 = texels.rgba + (static_cast<std::size_t>(iy) * stride + ix) * 4;
+                const std::uint8_t* t10 = texels.rgba + (static_cast<std::size_t>(iy) * stride + nx) * 4;
+                const std::uint8_t* t01 = texels.rgba + (static_cast<std::size_t>(ny) * stride + ix) * 4;
+                const std::uint8_t* t11 = texels.rgba + (static_cast<std::size_t>(ny) * stride + nx) * 4;
+                std::uint32_t mixed[4];
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint32_t top = (t00[k] * (128 - wx) + t10[k] * wx) >> 7;
+                    const std::uint32_t bottom = (t01[k] * (128 - wx) + t11[k] * wx) >> 7;
+                    mixed[k] = (top * (128 - wy) + bottom * wy) >> 7;
+                }
+                if (mixed[3] == 0) continue;
+                r = Mul255(mixed[0], cr), g = Mul255(mixed[1], cg), b = Mul255(mixed[2], cb), a = Mul255(mixed[3], ca);
+            } else if (textured) {
                 const int tx = std::clamp(static_cast<int>(std::floor(u)), 0, last);
                 const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, lastRow);
-                const std::uint8_t* t = texels.rgba + (static_cast<std::size_t>(ty) * texels.width + tx) * 4;
+                const std::uint8_t* t = texels.rgba + (static_cast<std::size_t>(ty) * stride + tx) * 4;
                 if (t[3] == 0) continue;
                 if (untinted) {
                     r = t[0], g = t[1], b = t[2], a = t[3];
@@ -150,6 +169,7 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
                 out = 0xFF000000u | (r << 16) | (g << 8) | b;
                 continue;
             }
+            // As SDL blends: the source times its alpha, plus what is there times the rest.
             const std::uint32_t keep = 255 - a;
             const std::uint32_t dr = (out >> 16) & 0xFF, dg = (out >> 8) & 0xFF, db = out & 0xFF;
             const std::uint32_t da = keepsAlpha ? out >> 24 : 255;

@@ -4,7 +4,8 @@
 // then blends that picture over the target: two passes over the pixels and an allocation per draw.
 // Here a convex polygon of three or four corners (a triangle, or a turned quad, which is a
 // parallelogram) is sampled and blended in one pass, with nothing allocated. Sampling is nearest
-// texel, as SDL's triangle path samples; the colour modulates the texel and the result is blended
+// texel, as SDL's triangle path samples, or linear, as its linear stretch does (which with a tint
+// or blending also goes through temporary pictures); the colour modulates the texel and the result is blended
 // as SDL_BLENDMODE_BLEND blends. Pixels whose centre lies on an edge belong to one side only (the
 // top-left rule), so the triangles of a fan never blend a pixel twice.
 #include <SDL.h>
@@ -18,6 +19,8 @@ namespace engine {
 struct TexelSource {
     const std::uint8_t* rgba = nullptr;
     int width = 0, height = 0;
+    bool smooth = false;  // sampled between the four nearest texels, as a linear stretch samples
+    int stride = 0;       // texels from one row to the next; 0: width (a part of a larger picture)
 };
 
 // True when polygons can be drawn into this surface (32-bit ARGB or XRGB).

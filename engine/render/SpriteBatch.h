@@ -27,9 +27,11 @@ public:
     const Matrix2x3& WorldToPixels() const { return worldToPixels_; }
     // Corners in world units, in the order lower-left, lower-right, upper-right, upper-left; uv in
     // the texture's 0..1 space with (0, 0) at its top-left corner.
-    // `source`, when given, is the picture `texture` shows: its stretches may then be kept.
+    // `source`, when given, is the picture `texture` shows: its stretches may then be kept (unless
+    // keepStretch is false: a particle's size and colour change every frame) and its turned quads
+    // drawn straight into the software renderer's picture. A quad wholly off the output is dropped.
     void Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4], SDL_Color color,
-              const std::shared_ptr<Texture2D>* source = nullptr);
+              const std::shared_ptr<Texture2D>* source = nullptr, bool keepStretch = true);
     void Flush();
     long long DrawCalls() const { return drawCalls_; }
     // The kept stretches go; call while their renderer is still there.
@@ -45,6 +47,9 @@ private:
     // clip: the pixels the copy is clipped to, when it is.
     void CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                   const std::shared_ptr<Texture2D>* source, const SDL_Rect* clip);
+    // A stretch that is not kept, drawn into the polygon target, if it can be.
+    bool StretchIntoTarget(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                           const std::shared_ptr<Texture2D>& source);
     // Draws the kept stretch of src at dst, if there is one.
     bool CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                          const std::shared_ptr<Texture2D>& source, const SDL_Rect* clip);
@@ -54,6 +59,8 @@ private:
     Matrix2x3 worldToPixels_;
     bool copyUpright_ = false;
     SDL_Surface* polygonTarget_ = nullptr;
+    SDL_Point output_{0, 0};
+    bool keepStretch_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     long long drawCalls_ = 0;
