@@ -153,8 +153,9 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
                 if (mixed[3] == 0) continue;
                 r = Mul255(mixed[0], cr), g = Mul255(mixed[1], cg), b = Mul255(mixed[2], cb), a = Mul255(mixed[3], ca);
             } else if (textured) {
-                const int tx = std::clamp(static_cast<int>(std::floor(u)), 0, last);
-                const int ty = std::clamp(static_cast<int>(std::floor(v)), 0, lastRow);
+                // Cut toward zero: the same as rounding down once clamped at 0.
+                const int tx = std::clamp(static_cast<int>(u), 0, last);
+                const int ty = std::clamp(static_cast<int>(v), 0, lastRow);
                 const std::uint8_t* t = texels.rgba + (static_cast<std::size_t>(ty) * stride + tx) * 4;
                 if (t[3] == 0) continue;
                 if (untinted) {
