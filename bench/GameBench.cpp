@@ -14,9 +14,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "bench/support/LoopbackProbe.h"
+#include "game/flow/GamePlayManager.h"
 #include "tests/engine/perf/BusyScene.h"
 
 namespace {
@@ -54,20 +56,34 @@ void FinishDrawing() {
     benchmark::DoNotOptimize(pixel);
 }
 
-// 60 s of the game headless from a first launch: the loading overlay, then the home scene.
+// 60 s of the game headless from a first launch, the probe answered on the loopback. Argument 0:
+// left at the home screen (the loading overlay, then the home scene); 1: played as the recorded
+// play plays it (the start tapped, the intro skipped, the how-to-play panel closed, then in play).
 // Nothing is drawn, as in a run without --screenshot. "x_realtime": game seconds per real second.
 void BM_HeadlessGameMinute(benchmark::State& state) {
+    bench_support::LoopbackProbe probe;
+    if (!probe.Ready()) {
+        state.SkipWithError("no loopback server for the probe");
+        return;
+    }
+    const bool played = state.range(0) != 0;
     for (auto _ : state) {
         ScratchFolder data;
         auto e = LaunchGame(data.Path());
+        if (played) engine::ScriptedInput::LoadFile(ENGINE_SOURCE_ASSETS "/../tests/fixtures/game/endings/first-game.input.json");
         engine::RunFrameLoop(*e, {std::nullopt, 60.0});
         engine::SceneLoader::WaitForBackgroundWork();
-        if (e->Scenes().ActiveScene().Name() != "HomeScene") state.SkipWithError("the minute did not reach the home scene");
+        const std::string scene = e->Scenes().ActiveScene().Name();
+        if (!played && scene != "HomeScene") state.SkipWithError("the minute did not stay at the home scene");
+        if (played && (scene != "MainScene" || !GamePlayManager::Instance ||
+                       GamePlayManager::Instance->GamePlayState() != GamePlayState::InGamePlay))
+            state.SkipWithError("the played minute did not end in play");
     }
     state.counters["x_realtime"] =
         benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(played ? "played" : "home screen");
 }
-BENCHMARK(BM_HeadlessGameMinute)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_HeadlessGameMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // From nothing to the first frame of the game drawn and presented (headless: drawn into the
 // offscreen target), against a minimal SDL program that makes the same renderer and presents once.

@@ -176,7 +176,7 @@ void ParticleSystem::DrawWorld(SpriteBatch& batch) {
         if (sc.a == 0) continue;
         float x0 = p.position.x - pivot.x * p.size, y0 = p.position.y - pivot.y * p.size;
         Vector2 world[4] = {{x0, y0}, {x0 + p.size, y0}, {x0 + p.size, y0 + p.size}, {x0, y0 + p.size}};
-        batch.Quad(texture, world, uv, sc);
+        batch.Quad(texture, world, uv, sc, &s->Texture(), false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RendererChoice.h"
+#include "engine/render/SoftwarePolygons.h"
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {
@@ -191,6 +192,14 @@ bool Renderer::Usable() const {
     return w && w->Native() == window_;
 }
 
+SDL_Surface* Renderer::PolygonTarget() {
+    if (!software_ || !Usable() || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* target = surface_ ? surface_ : (window_ ? SDL_GetWindowSurface(window_) : nullptr);
+    if (!CanDrawPolygonsInto(target)) return nullptr;
+    SDL_RenderFlush(renderer_);
+    return target;
+}
+
 std::size_t Renderer::KeptStretches() const { return batch_->KeptCopies(); }
 
 void Renderer::Teardown(bool keepVideo) {
@@ -275,7 +284,7 @@ void Renderer::SetOverlayPassOrder(int id, int sortingOrder) {
 void Renderer::DrawWorldQueue(RenderQueue& queue) {
     Camera* camera = Camera::Main();
     if (!camera || !Usable() || queue.Count() == 0) return;
-    batch_->Begin(renderer_, camera->WorldToPixels(), software_);
+    batch_->Begin(renderer_, camera->WorldToPixels(), software_, software_ ? PolygonTarget() : nullptr);
     queue.Draw(*batch_);
 }
 
@@ -315,7 +324,7 @@ void Renderer::DrawScene() {
     if (!coverPending_) lastTracked_ = false;
     tracking_ = false;
     if (world) {
-        batch_->Begin(renderer_, camera->WorldToPixels(), software_);
+        batch_->Begin(renderer_, camera->WorldToPixels(), software_, software_ ? PolygonTarget() : nullptr);
         queue_->Draw(*batch_);
     }
     DrawOverlayPasses();

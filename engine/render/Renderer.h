@@ -54,6 +54,10 @@ public:
     const std::string& Name() const { return name_; }
     // True when the renderer draws in software (SDL's own rasteriser).
     bool Software() const { return software_; }
+    // The software renderer's own picture, when it is drawing into it (no render target) and its
+    // pixels can take polygons drawn straight (SoftwarePolygons); null otherwise. Whatever SDL has
+    // queued is drawn first.
+    SDL_Surface* PolygonTarget();
     // World pictures the software renderer keeps stretched to their drawn size.
     std::size_t KeptStretches() const;
     // The drawable size in pixels (the window's, which follows resizes; or the offscreen surface's).

@@ -1,13 +1,21 @@
 #include "engine/render/SpriteBatch.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/render/SoftwarePolygons.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
-void SpriteBatch::Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads) {
+void SpriteBatch::Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads,
+                        SDL_Surface* polygonTarget) {
     renderer_ = renderer;
+    polygonTarget_ = polygonTarget;
     worldToPixels_ = worldToPixels;
     copyUpright_ = copyUprightQuads;
+    output_ = {0, 0};
+    if (renderer) SDL_GetRendererOutputSize(renderer, &output_.x, &output_.y);
     if (copyUpright_) copies_.BeginPass();
     texture_ = nullptr;
     vertices_.clear();
@@ -52,15 +60,71 @@ bool SpriteBatch::TryCopy(SDL_Texture* texture, const Vector2 (&p)[4], const Vec
     return true;
 }
 
+bool SpriteBatch::TryPolygon(SDL_Texture* texture, const Vector2 (&p)[4], const Vector2 (&uv)[4], SDL_Color color,
+                             const std::shared_ptr<Texture2D>* source) {
+    if (!source || !*source || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return false;
+    const Texture2D& picture = **source;
+    const std::vector<std::uint8_t>& pixels = picture.PixelsTopDown();
+    if (pixels.size() != static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4)
+        return false;
+    Flush();
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, polygonTarget_->w, polygonTarget_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = SDL_Vertex{{p[i].x, p[i].y}, color, {uv[i].x, uv[i].y}};
+    DrawPolygon(*polygonTarget_, clip, {pixels.data(), picture.Width(), picture.Height()}, corners, 4, color);
+    ++drawCalls_;
+    return true;
+}
+
 void SpriteBatch::CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                            const std::shared_ptr<Texture2D>* source, const SDL_Rect* clip) {
-    if (source && CopyKeptStretch(texture, src, dst, color, *source, clip)) return;
+    if (source && keepStretch_ && CopyKeptStretch(texture, src, dst, color, *source, clip)) return;
+    if (source && StretchIntoTarget(texture, src, dst, color, *source)) return;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     ++drawCalls_;
+}
+
+bool SpriteBatch::StretchIntoTarget(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                                    const std::shared_ptr<Texture2D>& source) {
+    // SDL makes temporary pictures for a blended linear stretch, and for any stretch that crosses
+    // the edge of the output; other stretches it draws as well as this would.
+    if (!polygonTarget_ || !source || SDL_GetRenderTarget(renderer_)) return false;
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    if (width == src.w && height == src.h) return false;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (SDL_GetTextureScaleMode(texture, &mode) != 0 || SDL_GetTextureBlendMode(texture, &blend) != 0 ||
+        blend != SDL_BLENDMODE_BLEND)
+        return false;
+    const int atX = static_cast<int>(dst.x), atY = static_cast<int>(dst.y);
+    const bool crossesEdge = atX < 0 || atY < 0 || atX + width > polygonTarget_->w || atY + height > polygonTarget_->h;
+    if (mode != SDL_ScaleModeLinear && !crossesEdge) return false;
+    const Texture2D& picture = *source;
+    const std::vector<std::uint8_t>& pixels = picture.PixelsTopDown();
+    const int tw = picture.Width(), th = picture.Height();
+    if (pixels.size() != static_cast<std::size_t>(tw) * static_cast<std::size_t>(th) * 4) return false;
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, polygonTarget_->w, polygonTarget_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    // Placed at whole pixels, as SDL places a copy. The part's own texels only: a stretch of part
+    // of an atlas never samples its neighbours.
+    const float x0 = static_cast<float>(static_cast<int>(dst.x)), y0 = static_cast<float>(static_cast<int>(dst.y));
+    const float x1 = x0 + static_cast<float>(width), y1 = y0 + static_cast<float>(height);
+    if (src.x < 0 || src.y < 0 || src.x + src.w > tw || src.y + src.h > th) return false;
+    const std::uint8_t* first = pixels.data() + (static_cast<std::size_t>(src.y) * static_cast<std::size_t>(tw) + src.x) * 4;
+    const SDL_Vertex corners[4] = {{{x0, y1}, color, {0, 1}}, {{x1, y1}, color, {1, 1}},
+                                   {{x1, y0}, color, {1, 0}}, {{x0, y0}, color, {0, 0}}};
+    DrawPolygon(*polygonTarget_, clip, {first, src.w, src.h, mode == SDL_ScaleModeLinear, tw}, corners, 4, color);
+    ++drawCalls_;
+    return true;
 }
 
 bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
@@ -110,10 +174,24 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
 }
 
 void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4],
-                       SDL_Color color, const std::shared_ptr<Texture2D>* source) {
+                       SDL_Color color, const std::shared_ptr<Texture2D>* source, bool keepStretch) {
     Vector2 pixels[4];
     for (int i = 0; i < 4; ++i) pixels[i] = worldToPixels_.Apply(world[i]);
+    // Wholly outside the output: nothing to draw (SDL would still stretch it through a temporary
+    // picture on the software renderer).
+    float x0 = pixels[0].x, x1 = x0, y0 = pixels[0].y, y1 = y0;
+    for (const Vector2& q : pixels) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    if (output_.x > 0 && output_.y > 0 &&
+        (x1 < 0 || y1 < 0 || x0 > static_cast<float>(output_.x) || y0 > static_cast<float>(output_.y)))
+        return;
+    keepStretch_ = keepStretch;
     if (copyUpright_ && TryCopy(texture, pixels, uv, color, source)) return;
+    if (polygonTarget_ && TryPolygon(texture, pixels, uv, color, source)) return;
     if (texture != texture_) {
         Flush();
         texture_ = texture;

@@ -4,7 +4,9 @@
 // software renderer an upright quad goes out as a rectangle copy instead (clipped when it shows
 // part of a texel):
 // the rasteriser's triangle path is several times slower than its scaled blit, and a picture drawn
-// at one size pass after pass is stretched once (ScaledCopies) and copied pixel for pixel.
+// at one size pass after pass is stretched once (ScaledCopies) and copied pixel for pixel. A
+// turned or mirrored quad of a known picture is drawn straight into the renderer's picture
+// (SoftwarePolygons) when it has one: SDL's triangle path allocates and blends in two passes.
 #include <SDL.h>
 
 #include <memory>
@@ -19,13 +21,17 @@ namespace engine {
 class SpriteBatch {
 public:
     // worldToPixels maps world units to the renderer's pixels (y down).
-    void Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads);
+    // polygonTarget: the software renderer's picture, to draw turned quads into (may be null).
+    void Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, bool copyUprightQuads,
+               SDL_Surface* polygonTarget = nullptr);
     const Matrix2x3& WorldToPixels() const { return worldToPixels_; }
     // Corners in world units, in the order lower-left, lower-right, upper-right, upper-left; uv in
     // the texture's 0..1 space with (0, 0) at its top-left corner.
-    // `source`, when given, is the picture `texture` shows: its stretches may then be kept.
+    // `source`, when given, is the picture `texture` shows: its stretches may then be kept (unless
+    // keepStretch is false: a particle's size and colour change every frame) and its turned quads
+    // drawn straight into the software renderer's picture. A quad wholly off the output is dropped.
     void Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4], SDL_Color color,
-              const std::shared_ptr<Texture2D>* source = nullptr);
+              const std::shared_ptr<Texture2D>* source = nullptr, bool keepStretch = true);
     void Flush();
     long long DrawCalls() const { return drawCalls_; }
     // The kept stretches go; call while their renderer is still there.
@@ -33,11 +39,17 @@ public:
     std::size_t KeptCopies() const { return copies_.Count(); }
 
 private:
+    // Draws the quad into the polygon target, if it can.
+    bool TryPolygon(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
+                    const std::shared_ptr<Texture2D>* source);
     bool TryCopy(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
                  const std::shared_ptr<Texture2D>* source);
     // clip: the pixels the copy is clipped to, when it is.
     void CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                   const std::shared_ptr<Texture2D>* source, const SDL_Rect* clip);
+    // A stretch that is not kept, drawn into the polygon target, if it can be.
+    bool StretchIntoTarget(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
+                           const std::shared_ptr<Texture2D>& source);
     // Draws the kept stretch of src at dst, if there is one.
     bool CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                          const std::shared_ptr<Texture2D>& source, const SDL_Rect* clip);
@@ -46,6 +58,9 @@ private:
     SDL_Texture* texture_ = nullptr;
     Matrix2x3 worldToPixels_;
     bool copyUpright_ = false;
+    SDL_Surface* polygonTarget_ = nullptr;
+    SDL_Point output_{0, 0};
+    bool keepStretch_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     long long drawCalls_ = 0;

@@ -118,7 +118,7 @@ void Image::Paint(const UiPaintContext& context) {
     switch (fillMethod) {
         case FillMethod::None:
             if (straight && context.DrawImage(*s.image, s.part, r, 0, 1, c, side, scaled_)) return;
-            context.DrawRect(s.texture, r, s.uv0, s.uv1, c, side);
+            context.DrawRect(s.texture, r, s.uv0, s.uv1, c, side, s.image);
             return;
         case FillMethod::Horizontal: {
             if (amount <= 0) return;
@@ -127,12 +127,12 @@ void Image::Paint(const UiPaintContext& context) {
             if (straight && context.DrawImage(*s.image, s.part, r, from, to, c, side, scaled_)) return;
             UiVertex bl = At(r, s, from, 0), br = At(r, s, to, 0), tr = At(r, s, to, 1), tl = At(r, s, from, 1);
             const UiVertex quad[6] = {tl, tr, br, tl, br, bl};  // top-left first, as in DrawRect
-            context.DrawTriangles(s.texture, quad, c, side);
+            context.DrawTriangles(s.texture, quad, c, side, s.image);
             return;
         }
         case FillMethod::Radial:
             if (amount <= 0) return;
-            context.DrawTriangles(s.texture, RadialFan(r, s, amount, fillClockwise), c, side);
+            context.DrawTriangles(s.texture, RadialFan(r, s, amount, fillClockwise), c, side, s.image);
             return;
     }
 }

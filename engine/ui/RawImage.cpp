@@ -37,6 +37,11 @@ void RawImage::Paint(const UiPaintContext& context) {
     }
     const Rect& uv = uvRect;
     if (!(uv.width > 0 && uv.height > 0)) return;
+    // The whole texture once: straight copies, scaled once on the software renderer (a stretch
+    // that blends or tints there goes through temporary pictures every frame).
+    if (uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1 &&
+        context.DrawImage(*texture, {0, 0, texture->Width(), texture->Height()}, r, 0, 1, c, MaskSide::Inside, scaled_))
+        return;
     ForEachRepeat(uv.x, uv.xMax(), [&](float ua, float ub, float ucell) {
         ForEachRepeat(uv.y, uv.yMax(), [&](float va, float vb, float vcell) {
             // The tile's place in the rectangle, as fractions across it.

@@ -4,6 +4,7 @@
 // the texture repeats, so a uvRect moved a little every frame scrolls it.
 #include <memory>
 
+#include "engine/render/ScaledTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,9 @@ public:
     void SetUvRect(Rect value) { uvRect = value; }
 
     void Paint(const UiPaintContext& context) override;
+
+private:
+    ScaledTexture scaled_;  // the whole texture at its drawn size, on the software renderer
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwarePolygons.h"
 #include "engine/render/ScaledTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -88,7 +89,7 @@ void UiPaintContext::ForEachClip(MaskSide side, Draw draw) const {
 }
 
 void UiPaintContext::DrawTriangles(SDL_Texture* texture, std::span<const UiVertex> triangles, Color color,
-                                   MaskSide side) const {
+                                   MaskSide side, const Texture2D* pixels) const {
     if (triangles.empty() || color.a <= 0) return;
     SDL_Color c = ToSdl(color);
     screenVertices.clear();
@@ -106,6 +107,19 @@ void UiPaintContext::DrawTriangles(SDL_Texture* texture, std::span<const UiVerte
     // A pixel more on each side for the rasteriser's rounding.
     engine::Renderer::Current().NoteDrawn({static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
                                    static_cast<int>(std::ceil(x1 - x0)) + 3, static_cast<int>(std::ceil(y1 - y0)) + 3});
+    SDL_Surface* target = software_ && (!texture || pixels) ? engine::Renderer::Current().PolygonTarget() : nullptr;
+    const std::vector<std::uint8_t>* texels = target && pixels ? &pixels->PixelsTopDown() : nullptr;
+    if (target && (!texture || (texels && texels->size() == static_cast<std::size_t>(pixels->Width()) *
+                                                                static_cast<std::size_t>(pixels->Height()) * 4))) {
+        const TexelSource source = texels ? TexelSource{texels->data(), pixels->Width(), pixels->Height()} : TexelSource{};
+        ForEachClip(side, [&] {
+            SDL_Rect clip{0, 0, target->w, target->h};
+            if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+            for (std::size_t i = 0; i + 2 < screenVertices.size(); i += 3)
+                DrawPolygon(*target, clip, source, &screenVertices[i], 3, c);
+        });
+        return;
+    }
     ForEachClip(side, [&] {
         SDL_RenderGeometry(renderer_, texture, screenVertices.data(), static_cast<int>(screenVertices.size()),
                            nullptr, 0);
@@ -113,14 +127,15 @@ void UiPaintContext::DrawTriangles(SDL_Texture* texture, std::span<const UiVerte
 }
 
 void UiPaintContext::DrawRect(SDL_Texture* texture, const Rect& r, Vector2 uv0, Vector2 uv1, Color color,
-                              MaskSide side) const {
+                              MaskSide side, const Texture2D* pixels) const {
     UiVertex tl{{r.x, r.yMax()}, uv0}, tr{{r.xMax(), r.yMax()}, {uv1.x, uv0.y}};
     UiVertex bl{{r.x, r.y}, {uv0.x, uv1.y}}, br{{r.xMax(), r.y}, uv1};
     // Top-left first: SDL's software renderer turns such a pair of triangles into a blit, and reads
     // the wrong texture rectangle when the pair starts at another corner.
     const UiVertex quad[6] = {tl, tr, br, tl, br, bl};
-    DrawTriangles(texture, quad, color, side);
+    DrawTriangles(texture, quad, color, side, pixels);
 }
+
 
 bool UiPaintContext::UprightPixels(const Rect& local, SDL_FRect& out) const {
     const Matrix2x3& m = node_.frame.toScreen;

@@ -35,12 +35,16 @@ public:
     // Screen pixels per local unit along x and y (canvas scale times the element's scales).
     Vector2 PixelsPerUnit() const;
 
-    // Triangles, three vertices each; texture may be null for a plain colour.
+    // Triangles, three vertices each; texture may be null for a plain colour. `pixels`, when given,
+    // is the picture the texture shows: on the software renderer the triangles are then drawn
+    // straight into its picture (as plain-colour ones always are), since SDL's software triangles
+    // allocate a temporary picture for each draw.
     void DrawTriangles(SDL_Texture* texture, std::span<const UiVertex> triangles, Color color,
-                       MaskSide side = MaskSide::Inside) const;
-    // A rectangle in local units showing the texture's uv rectangle (u0, v0 top-left; u1, v1 bottom-right).
+                       MaskSide side = MaskSide::Inside, const Texture2D* pixels = nullptr) const;
+    // A rectangle in local units showing the texture's uv rectangle (u0, v0 top-left; u1, v1
+    // bottom-right); `pixels` as for DrawTriangles.
     void DrawRect(SDL_Texture* texture, const Rect& local, Vector2 uvTopLeft, Vector2 uvBottomRight, Color color,
-                  MaskSide side = MaskSide::Inside) const;
+                  MaskSide side = MaskSide::Inside, const Texture2D* pixels = nullptr) const;
     // A texture shown whole and unscaled, its top-left corner at the pixel nearest to the local
     // point. False when the element is turned or mirrored on screen (draw it as a rectangle then).
     bool DrawPixelExact(SDL_Texture* texture, int width, int height, Vector2 localTopLeft, Color color,

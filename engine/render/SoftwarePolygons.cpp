@@ -1,0 +1,183 @@
+#include "engine/render/SoftwarePolygons.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// x * y / 255 for bytes, cut down as SDL's blitters cut it, so that both round alike.
+inline std::uint32_t Mul255(std::uint32_t x, std::uint32_t y) { return x * y / 255; }
+
+struct Edge {
+    float a, b, c;  // inside where a*x + b*y + c > 0, or == 0 on a top or left edge
+    bool topLeft;
+};
+
+}  // namespace
+
+bool CanDrawPolygonsInto(const SDL_Surface* target) {
+    if (!target || !target->pixels || !target->format) return false;
+    const Uint32 f = target->format->format;
+    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+}
+
+void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& texels, const SDL_Vertex* corners,
+                 int count, SDL_Color color) {
+    if (count < 3 || count > 4 || color.a == 0) return;
+    // Corners on whole pixels, as SDL's software renderer places its triangles' corners.
+    SDL_Vertex p[4];
+    for (int i = 0; i < count; ++i) {
+        p[i] = corners[i];
+        p[i].position = {std::floor(corners[i].position.x), std::floor(corners[i].position.y)};
+    }
+    // Signed area: the edges are oriented so that inside is positive whichever way the corners go.
+    float area = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint& s = p[i].position;
+        const SDL_FPoint& t = p[(i + 1) % count].position;
+        area += s.x * t.y - t.x * s.y;
+    }
+    if (!(std::fabs(area) > 1e-6f)) return;
+    const float sign = area > 0 ? 1.0f : -1.0f;
+    Edge edges[4];
+    float minX = p[0].position.x, maxX = minX, minY = p[0].position.y, maxY = minY;
+    for (int i = 0; i < count; ++i) {
+        const SDL_FPoint& s = p[i].position;
+        const SDL_FPoint& t = p[(i + 1) % count].position;
+        // Inside to the left of s->t for a positive (clockwise on screen, y down) polygon.
+        Edge& e = edges[i];
+        e.a = -(t.y - s.y) * sign;
+        e.b = (t.x - s.x) * sign;
+        e.c = -(e.a * s.x + e.b * s.y);
+        // A top edge runs level with the inside below it; a left edge has the inside to its right.
+        e.topLeft = e.a > 0 || (e.a == 0 && e.b > 0);
+        minX = std::min(minX, s.x);
+        maxX = std::max(maxX, s.x);
+        minY = std::min(minY, s.y);
+        maxY = std::max(maxY, s.y);
+    }
+    SDL_Rect bounds{0, 0, target.w, target.h};
+    SDL_IntersectRect(&bounds, &clip, &bounds);
+    const int x0 = std::max(bounds.x, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(bounds.x + bounds.w, static_cast<int>(std::ceil(maxX)) + 1);
+    const int y0 = std::max(bounds.y, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(bounds.y + bounds.h, static_cast<int>(std::ceil(maxY)) + 1);
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // uv as an affine function of the pixel, from the first three corners.
+    const SDL_FPoint &q0 = p[0].position, &q1 = p[1].position, &q2 = p[2].position;
+    const float d = (q1.x - q0.x) * (q2.y - q0.y) - (q2.x - q0.x) * (q1.y - q0.y);
+    if (!(std::fabs(d) > 1e-9f)) return;
+    const bool textured = texels.rgba && texels.width > 0 && texels.height > 0;
+    const float tw = textured ? static_cast<float>(texels.width) : 1.0f;
+    const float th = textured ? static_cast<float>(texels.height) : 1.0f;
+    // Texel coordinates (uv times the picture's size) per pixel step.
+    const float u0 = p[0].tex_coord.x * tw, u1 = p[1].tex_coord.x * tw, u2 = p[2].tex_coord.x * tw;
+    const float v0 = p[0].tex_coord.y * th, v1 = p[1].tex_coord.y * th, v2 = p[2].tex_coord.y * th;
+    const float dudx = ((u1 - u0) * (q2.y - q0.y) - (u2 - u0) * (q1.y - q0.y)) / d;
+    const float dudy = ((u2 - u0) * (q1.x - q0.x) - (u1 - u0) * (q2.x - q0.x)) / d;
+    const float dvdx = ((v1 - v0) * (q2.y - q0.y) - (v2 - v0) * (q1.y - q0.y)) / d;
+    const float dvdy = ((v2 - v0) * (q1.x - q0.x) - (v1 - v0) * (q2.x - q0.x)) / d;
+
+    const bool keepsAlpha = target.format->format == SDL_PIXELFORMAT_ARGB8888;
+    const std::uint32_t cr = color.r, cg = color.g, cb = color.b, ca = color.a;
+    const bool untinted = cr == 255 && cg == 255 && cb == 255 && ca == 255;
+    const int last = textured ? texels.width - 1 : 0, lastRow = textured ? texels.height - 1 : 0;
+    const std::size_t stride = static_cast<std::size_t>(texels.stride > 0 ? texels.stride : texels.width);
+    for (int y = y0; y < y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        // The row's span: where every edge's value is inside.
+        float from = static_cast<float>(x0), to = static_cast<float>(x1);
+        bool empty = false;
+        for (int i = 0; i < count && !empty; ++i) {
+            const Edge& e = edges[i];
+            const float rest = e.b * py + e.c;  // e.a * px + rest
+            if (e.a == 0) {
+                if (rest < 0 || (rest == 0 && !e.topLeft)) empty = true;
+                continue;
+            }
+            // px = -rest / e.a is where the edge crosses the row.
+            const float cross = -rest / e.a;
+            if (e.a > 0)
+                from = std::max(from, cross);  // inside for px > cross (>= on a left edge)
+            else
+                to = std::min(to, cross);  // inside for px < cross (<= on a top-left edge)
+        }
+        if (empty) continue;
+        // Pixel centres px = x + 0.5 within [from, to]; ties follow the edges' rule only loosely.
+        int xs = static_cast<int>(std::ceil(from - 0.5f));
+        int xe = static_cast<int>(std::ceil(to - 0.5f));  // exclusive
+        xs = std::max(xs, x0);
+        xe = std::min(xe, x1);
+        if (xs >= xe) continue;
+        // Drop a first or last pixel that only touches an edge it does not own.
+        auto inside = [&](int x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            for (int i = 0; i < count; ++i) {
+                const float v = edges[i].a * px + edges[i].b * py + edges[i].c;
+                if (v < 0 || (v == 0 && !edges[i].topLeft)) return false;
+            }
+            return true;
+        };
+        if (!inside(xs)) ++xs;
+        if (xe > xs && !inside(xe - 1)) --xe;
+        if (xs >= xe) continue;
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
+        const float px = static_cast<float>(xs) + 0.5f;
+        float u = u0 + (px - q0.x) * dudx + (py - q0.y) * dudy;
+        float v = v0 + (px - q0.x) * dvdx + (py - q0.y) * dvdy;
+        for (int x = xs; x < xe; ++x, u += dudx, v += dvdx) {
+            std::uint32_t r = cr, g = cg, b = cb, a = ca;
+            if (textured && texels.smooth) {
+                // Between texel centres, clamped at the picture's edges.
+                const float fu = std::clamp(u - 0.5f, 0.0f, static_cast<float>(last));
+                const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(lastRow));
+                const int ix = static_cast<int>(fu), iy = static_cast<int>(fv);
+                const int nx = std::min(ix + 1, last), ny = std::min(iy + 1, lastRow);
+                // Weights of 7 bits, as SDL's linear stretch weighs.
+                const std::uint32_t wx = static_cast<std::uint32_t>((fu - static_cast<float>(ix)) * 128.0f);
+                const std::uint32_t wy = static_cast<std::uint32_t>((fv - static_cast<float>(iy)) * 128.0f);
+                const std::uint8_t* t00 = texels.rgba + (static_cast<std::size_t>(iy) * stride + ix) * 4;
+                const std::uint8_t* t10 = texels.rgba + (static_cast<std::size_t>(iy) * stride + nx) * 4;
+                const std::uint8_t* t01 = texels.rgba + (static_cast<std::size_t>(ny) * stride + ix) * 4;
+                const std::uint8_t* t11 = texels.rgba + (static_cast<std::size_t>(ny) * stride + nx) * 4;
+                std::uint32_t mixed[4];
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint32_t top = (t00[k] * (128 - wx) + t10[k] * wx) >> 7;
+                    const std::uint32_t bottom = (t01[k] * (128 - wx) + t11[k] * wx) >> 7;
+                    mixed[k] = (top * (128 - wy) + bottom * wy) >> 7;
+                }
+                if (mixed[3] == 0) continue;
+                r = Mul255(mixed[0], cr), g = Mul255(mixed[1], cg), b = Mul255(mixed[2], cb), a = Mul255(mixed[3], ca);
+            } else if (textured) {
+                // Cut toward zero: the same as rounding down once clamped at 0.
+                const int tx = std::clamp(static_cast<int>(u), 0, last);
+                const int ty = std::clamp(static_cast<int>(v), 0, lastRow);
+                const std::uint8_t* t = texels.rgba + (static_cast<std::size_t>(ty) * stride + tx) * 4;
+                if (t[3] == 0) continue;
+                if (untinted) {
+                    r = t[0], g = t[1], b = t[2], a = t[3];
+                } else {
+                    r = Mul255(t[0], cr), g = Mul255(t[1], cg), b = Mul255(t[2], cb), a = Mul255(t[3], ca);
+                }
+            }
+            if (a == 0) continue;
+            std::uint32_t& out = row[x];
+            if (a == 255) {
+                out = 0xFF000000u | (r << 16) | (g << 8) | b;
+                continue;
+            }
+            // As SDL blends: the source times its alpha, plus what is there times the rest.
+            const std::uint32_t keep = 255 - a;
+            const std::uint32_t dr = (out >> 16) & 0xFF, dg = (out >> 8) & 0xFF, db = out & 0xFF;
+            const std::uint32_t da = keepsAlpha ? out >> 24 : 255;
+            out = ((a + Mul255(da, keep)) << 24) | ((Mul255(r, a) + Mul255(dr, keep)) << 16) |
+                  ((Mul255(g, a) + Mul255(dg, keep)) << 8) | (Mul255(b, a) + Mul255(db, keep));
+        }
+    }
+}
+
+}  // namespace engine
