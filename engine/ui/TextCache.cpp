@@ -13,6 +13,9 @@ namespace {
 // Lines kept before the cache starts over; a screen shows far fewer.
 constexpr size_t kMaxLines = 1024;
 
+// The layout the font library renders blended text in, kept by the line textures.
+constexpr std::uint32_t kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 int RoomFor(int pixels) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixels))); }
 }  // namespace
 
@@ -79,9 +82,13 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     if (!font) return nullptr;
     SDL_Surface* rendered = ttf_->renderUtf8Blended(font, utf8.c_str(), color);
     if (!rendered) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return nullptr;
+    // The font library renders in kTextureFormat: its pixels go to the texture as they are.
+    SDL_Surface* rgba = rendered;
+    if (rendered->format->format != kTextureFormat) {
+        rgba = SDL_ConvertSurfaceFormat(rendered, kTextureFormat, 0);
+        SDL_FreeSurface(rendered);
+        if (!rgba) return nullptr;
+    }
     // A text never seen before (a clock's next reading, a line typed one more letter) draws over a
     // texture with room for it that nobody shows any more, its map node moved to the new key: no
     // texture or node is made.
@@ -105,7 +112,8 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     line.textureHeight = RoomFor(rgba->h);
     line.generation = renderer.Generation();
     line.texture = renderer.CreateTexture(line.textureWidth, line.textureHeight,
-                                          Padded(*rgba, line.textureWidth, line.textureHeight));
+                                          Padded(*rgba, line.textureWidth, line.textureHeight), 0, true,
+                                          kTextureFormat);
     SDL_FreeSurface(rgba);
     if (!line.texture) return nullptr;
     if (found != lines_.end()) {
