@@ -55,15 +55,11 @@ class NativeAdPlacement : public ::testing::Test {
 protected:
     NativeAdPlacement() : data("native-placement"), game(data, TEST_FIXTURES "/services/quick.json") {}
 
-    void Seconds(double s) {
-        for (long long i = 0, n = static_cast<long long>(s * 60 + 0.5); i < n; ++i) game.Step();
-    }
+    void Seconds(double s) { game.Seconds(s); }
     // A tap on the real clock (panels freeze the game), then time for its effect and the fades.
     void Tap(const std::string& target) {
         ASSERT_NE(Find(target), nullptr) << target;
-        nlohmann::json tap = {{{"at", engine::Time::RealtimeAsDouble() + 0.02}, {"clock", "real"}, {"action", "tap"},
-                               {"target", target}}};
-        engine::ScriptedInput::LoadString(tap.dump());
+        game_testing::TapSoon(target);
         Seconds(0.6);
     }
     void Home() {

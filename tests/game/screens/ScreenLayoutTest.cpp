@@ -88,14 +88,10 @@ protected:
         engine::Renderer::Current().SetOutputSize(GetParam().width, GetParam().height);
     }
 
-    void Seconds(double s) {
-        for (long long i = 0, n = static_cast<long long>(s * 60 + 0.5); i < n; ++i) game.Step();
-    }
+    void Seconds(double s) { game.Seconds(s); }
     void Tap(const std::string& target) {
         ASSERT_NE(Find(target), nullptr) << target;
-        nlohmann::json tap = {{{"at", engine::Time::RealtimeAsDouble() + 0.02}, {"clock", "real"}, {"action", "tap"},
-                               {"target", target}}};
-        engine::ScriptedInput::LoadString(tap.dump());
+        game_testing::TapSoon(target);
         Seconds(0.6);
     }
     void Check(const std::string& screen, const std::vector<Control>& controls, size_t atLeast) {

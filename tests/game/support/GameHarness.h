@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/GameRegistration.h"
@@ -13,8 +14,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/ScriptedInput.h"
 
 namespace game_testing {
 
@@ -58,6 +61,10 @@ public:
         engine_->RunFrame();
         engine::SceneLoader::WaitForBackgroundWork();
     }
+    // Steps through `seconds` of the fixed 1/60 s clock.
+    void Seconds(double seconds) {
+        for (long long i = 0, n = static_cast<long long>(seconds * 60 + 0.5); i < n; ++i) Step();
+    }
     // Steps until the condition holds or maxFrames pass; returns whether it held.
     bool StepUntil(const std::function<bool()>& condition, long long maxFrames) {
         for (long long i = 0; i < maxFrames; ++i) {
@@ -92,6 +99,14 @@ inline engine::GameObject* FindLoaded(const std::string& path) {
         if (engine::Transform* t = root->GetTransform().Find(path.substr(slash + 1))) return &t->GetGameObject();
     }
     return nullptr;
+}
+
+// Queues a tap on `path` a moment from now on the real clock, which runs on while a panel freezes
+// the game's.
+inline void TapSoon(const std::string& path) {
+    nlohmann::json tap = {{{"at", engine::Time::RealtimeAsDouble() + 0.02}, {"clock", "real"}, {"action", "tap"},
+                           {"target", path}}};
+    engine::ScriptedInput::LoadString(tap.dump());
 }
 
 }  // namespace game_testing
