@@ -179,15 +179,10 @@ void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Ve
     for (int i = 0; i < 4; ++i) pixels[i] = worldToPixels_.Apply(world[i]);
     // Wholly outside the output: nothing to draw (SDL would still stretch it through a temporary
     // picture on the software renderer).
-    float x0 = pixels[0].x, x1 = x0, y0 = pixels[0].y, y1 = y0;
-    for (const Vector2& q : pixels) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
-    }
+    const Rect bounds = Rect::Enclosing(pixels);
     if (output_.x > 0 && output_.y > 0 &&
-        (x1 < 0 || y1 < 0 || x0 > static_cast<float>(output_.x) || y0 > static_cast<float>(output_.y)))
+        (bounds.xMax() < 0 || bounds.yMax() < 0 || bounds.x > static_cast<float>(output_.x) ||
+         bounds.y > static_cast<float>(output_.y)))
         return;
     keepStretch_ = keepStretch;
     if (copyUpright_ && TryCopy(texture, pixels, uv, color, source)) return;

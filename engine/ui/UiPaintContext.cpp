@@ -45,13 +45,8 @@ SDL_Rect UiPaintContext::PixelBounds(const RectTransform::Frame& f) const {
     const Rect& r = f.rect;
     Vector2 corners[4] = {f.toScreen.Apply({r.x, r.y}), f.toScreen.Apply({r.xMax(), r.y}),
                           f.toScreen.Apply({r.x, r.yMax()}), f.toScreen.Apply({r.xMax(), r.yMax()})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vector2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
+    const Rect bounds = Rect::Enclosing(corners);
+    const float x0 = bounds.x, x1 = bounds.xMax(), y0 = bounds.y, y1 = bounds.yMax();
     // Pixel rows count from the top of the screen.
     int left = static_cast<int>(std::lround(x0)), right = static_cast<int>(std::lround(x1));
     int top = static_cast<int>(std::lround(screenSize_.y - y1)), bottom = static_cast<int>(std::lround(screenSize_.y - y0));

@@ -12,17 +12,28 @@ using namespace rendertest;
 
 namespace {
 
-// With SDL's dummy video driver a window has a plain framebuffer, so the window path runs here too.
-TEST(RenderWindowTest, DrawsIntoTheWindowAndGrabsTheCurrentState) {
-    engine::EngineConfig config;
-    config.headless = false;
-    engine::Engine e(std::move(config));
-    std::unique_ptr<engine::Window> window;
-    try {
-        window = std::make_unique<engine::Window>("render test", 160, 90);
-    } catch (const std::runtime_error& err) {
-        GTEST_SKIP() << err.what();
+// An engine with a 160x90 window; skipped where no window can be made.
+class RenderWindowTest : public ::testing::Test {
+protected:
+    RenderWindowTest() : e(WindowedConfig()) {}
+    void SetUp() override {
+        try {
+            window = std::make_unique<engine::Window>("render test", 160, 90);
+        } catch (const std::runtime_error& err) {
+            GTEST_SKIP() << err.what();
+        }
     }
+    static engine::EngineConfig WindowedConfig() {
+        engine::EngineConfig config;
+        config.headless = false;
+        return config;
+    }
+    engine::Engine e;
+    std::unique_ptr<engine::Window> window;
+};
+
+// With SDL's dummy video driver a window has a plain framebuffer, so the window path runs here too.
+TEST_F(RenderWindowTest, DrawsIntoTheWindowAndGrabsTheCurrentState) {
     engine::Renderer& r = engine::Renderer::Current();
     EXPECT_FALSE(r.Offscreen());
     EXPECT_EQ(r.OutputSize().x, 160);
@@ -40,17 +51,8 @@ TEST(RenderWindowTest, DrawsIntoTheWindowAndGrabsTheCurrentState) {
 }
 
 // The window's default renderer says which it took and why; here (no GL) the software one.
-TEST(RenderWindowTest, TheDefaultRendererIsLoggedWithTheReasonForIt) {
+TEST_F(RenderWindowTest, TheDefaultRendererIsLoggedWithTheReasonForIt) {
     engine::LogCapture log;
-    engine::EngineConfig config;
-    config.headless = false;
-    engine::Engine e(std::move(config));
-    std::unique_ptr<engine::Window> window;
-    try {
-        window = std::make_unique<engine::Window>("render test", 160, 90);
-    } catch (const std::runtime_error& err) {
-        GTEST_SKIP() << err.what();
-    }
     engine::Renderer& r = engine::Renderer::Current();
     ASSERT_FALSE(r.Offscreen());
     EXPECT_TRUE(log.Contains("renderer for the window: " + r.Name() + " ("));
