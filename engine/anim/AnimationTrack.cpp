@@ -29,15 +29,31 @@ bool AnimationTrack::Steps(AnimatedProperty property) {
 }
 
 AnimatedValue AnimationTrack::Sample(double time) const {
-    // The first key later than `time`; the one before it is the key in force.
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                  [](double t, const AnimationKeyframe& k) { return t < k.time; });
-    if (next == keys.begin()) return {next->number, &next->text};
-    auto prev = next - 1;
-    if (next == keys.end() || Steps()) return {prev->number, &prev->text};
-    double span = next->time - prev->time;
-    float t = span > 0 ? static_cast<float>((time - prev->time) / span) : 1.0f;
-    return {Lerp(prev->number, next->number, t), nullptr};
+    return At(time, static_cast<std::size_t>(next - keys.begin()));
+}
+
+AnimatedValue AnimationTrack::Step(double time, std::size_t& cursor) const {
+    // Keys ascend, so "time < key" is false up to the first later key and true from there on (false
+    // throughout for NaN, as in the search): step back over keys later than `time`, then forward over
+    // the others.
+    std::size_t next = std::min(cursor, keys.size());
+    while (next > 0 && time < keys[next - 1].time) --next;
+    while (next < keys.size() && !(time < keys[next].time)) ++next;
+    cursor = next;
+    return At(time, next);
+}
+
+AnimatedValue AnimationTrack::At(double time, std::size_t next) const {
+    // The key before `next` is the one in force.
+    if (next == 0) return {keys[0].number, &keys[0].text};
+    const AnimationKeyframe& prev = keys[next - 1];
+    if (next == keys.size() || Steps()) return {prev.number, &prev.text};
+    const AnimationKeyframe& after = keys[next];
+    double span = after.time - prev.time;
+    float t = span > 0 ? static_cast<float>((time - prev.time) / span) : 1.0f;
+    return {Lerp(prev.number, after.number, t), nullptr};
 }
 
 AnimatedValue AnimationTrack::Blend(AnimatedProperty property, const AnimatedValue& from,

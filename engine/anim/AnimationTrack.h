@@ -1,5 +1,6 @@
 #pragma once
 // A keyframed curve of one property of one object under the animator (found by its path).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,12 +38,24 @@ public:
     static bool Steps(AnimatedProperty property);
     // Before the first key: the first key's value; after the last: the last key's.
     AnimatedValue Sample(double time) const;
+    // The same value, found from `cursor` (the index of the first key later than the last time
+    // sampled, any value to start with) by stepping instead of searching, and moved to `time`: a
+    // player that samples one track frame after frame finds its keys in a step or two.
+    AnimatedValue Sample(double time, std::size_t& cursor) const {
+        if (keys.size() == 1) return {keys[0].number, &keys[0].text};  // a constant: nothing to find
+        return Step(time, cursor);
+    }
     // The value `weight` of the way from `from` to `to`; stepped properties take `to`.
     static AnimatedValue Blend(AnimatedProperty property, const AnimatedValue& from, const AnimatedValue& to,
                                float weight);
 
     static const char* PropertyName(AnimatedProperty property);
     static std::optional<AnimatedProperty> ParseProperty(std::string_view name);
+
+private:
+    AnimatedValue Step(double time, std::size_t& cursor) const;
+    // The value at `time`, given `next`: the index of the first key later than `time`.
+    AnimatedValue At(double time, std::size_t next) const;
 };
 
 }  // namespace engine

@@ -61,6 +61,26 @@ TEST_F(AnimCrossFade, PositiveDurationBlendsThePoseWhileTheNewStateRuns) {
     engine::AnimationPropertyBinders::Register(engine::AnimatedProperty::Sprite, previous);
 }
 
+TEST_F(AnimCrossFade, EachBlendIsFromThePoseOfTheStateLeft) {
+    Animator& a = MakeFigure("pose.controller.json");
+    a.Play("A");
+    E().RunFrame();
+    a.CrossFade("B", 0.5f);
+    E().RunFrames(40);
+    EXPECT_FLOAT_EQ(Part("Arm").LocalPosition().x, 10.0f);
+    // Into the same state again, now from another one: half way between that state's pose, which runs
+    // on (0.75 s into "Pose": 7.5, 15), and B's (10, 0).
+    a.Play("Pose");
+    E().RunFrames(32);
+    a.CrossFade("B", 0.5f);
+    E().RunFrames(16);
+    EXPECT_FLOAT_EQ(Part("Arm").LocalPosition().x, 8.75f);
+    EXPECT_FLOAT_EQ(Part("Arm").LocalPosition().y, 7.5f);
+    E().RunFrames(16);
+    EXPECT_FLOAT_EQ(Part("Arm").LocalPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(Part("Arm").LocalPosition().y, 0.0f);
+}
+
 TEST_F(AnimCrossFade, SpeedsScaleGameTimeAndTimeScaleZeroHolds) {
     Animator& a = MakeFigure("pose.controller.json");
     struct Case {

@@ -86,6 +86,28 @@ TEST_F(AnimPose, LoopingStateWrapsToItsStart) {
     EXPECT_TRUE(Part("Arm/Hand").GetGameObject().ActiveSelf());
 }
 
+TEST_F(AnimPose, HeldPoseWritesNothingAndARotationTurnedByCodeIsPutBackKeepingItsTilt) {
+    MakeFigure("pose.controller.json");
+    E().RunFrames(70);  // past the end of the clip: the pose holds 90 degrees about z
+    engine::Transform& arm = Part("Arm");
+    std::uint64_t version = arm.Version();
+    E().RunFrames(3);
+    EXPECT_EQ(arm.Version(), version);  // unchanged values are not written again
+    // Turned about z alone the arm gets the track's rotation; tilted off the plane it keeps its x and
+    // y angles, taken from each new tilt.
+    const engine::Vector3 turns[] = {{0, 0, 10}, {30, 0, 10}, {30, 0, 40}, {50, 20, 10}, {0, 0, 200}, {0, 0, 90}};
+    for (engine::Vector3 turn : turns) {
+        SCOPED_TRACE(testing::Message() << turn.x << " " << turn.y << " " << turn.z);
+        arm.SetLocalEulerAngles(turn);
+        engine::Vector3 e = arm.LocalEulerAngles();
+        engine::Quaternion expected = turn.x == 0 && turn.y == 0 ? engine::Quaternion::Euler(0, 0, 90)
+                                                                 : engine::Quaternion::Euler(e.x, e.y, 90);
+        E().RunFrame();
+        EXPECT_TRUE(arm.LocalRotation() == expected.Normalized());
+        EXPECT_NEAR(arm.LocalEulerAngles().z, 90.0f, 1e-3f);
+    }
+}
+
 TEST_F(AnimPose, MissingObjectOrComponentIsWarnedAboutOnceAndTheRestStillPlays) {
     engine::LogCapture log;
     MakeFigure("pose.controller.json");  // no FakeSprite on the figure
