@@ -34,7 +34,8 @@ void BM_AnimatedFiguresFrame(benchmark::State& state) {
                            {"transform", {{"position", {1.5 * i, 0, 0}}}}});
     }
     auto scene = std::make_unique<engine::Scene>("AnimatorBench");
-    engine::ObjectTreeBuilder("animator bench", e.Service<engine::AssetCache>()).BuildScene({{"objects", objects}}, *scene);
+    engine::ObjectTreeBuilder("animator bench", e.Service<engine::AssetCache>())
+        .BuildScene({{"objects", objects}}, *scene);
     e.Scenes().SwitchTo(std::move(scene));
     e.RunFrame();
     std::vector<engine::Animator*> animators;
@@ -55,8 +56,9 @@ void BM_AnimatedFiguresFrame(benchmark::State& state) {
         }
     }
     for (auto _ : state) e.RunFrame();
-    state.counters["per_figure_us"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * count / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_figure_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimatedFiguresFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -60,11 +60,12 @@ AnimatorPose::Binding& AnimatorPose::Bind(GameObject& root, const AnimationClip&
 void AnimatorPose::BindFrom(Binding& binding, const AnimationClip& clip, const AnimationClip& from) {
     binding.from = &from;
     binding.fromSlots.clear();
-    for (const auto& track : clip.Tracks()) binding.fromSlots.push_back({from.FindTrack(track.path, track.property)});
+    for (const auto& track : clip.Tracks())
+        binding.fromSlots.push_back({from.FindTrack(track.path, track.property)});
 }
 
 inline void AnimatorPose::Write(GameObject& target, const AnimationTrack& track, const AnimatedValue& value,
-                         const AnimationClip& clip, RotationMemo& memo) {
+                                const AnimationClip& clip, RotationMemo& memo) {
     Transform& t = target.GetTransform();
     // Unchanged values are not written again: a write marks the transform as moved by code.
     switch (track.property) {
@@ -83,11 +84,9 @@ inline void AnimatorPose::Write(GameObject& target, const AnimationTrack& track,
             bool planar = !(std::fabs(current.x) > 1e-6f || std::fabs(current.y) > 1e-6f);
             if (!memo.known || memo.planar != planar || !SameBits(memo.angle, angle) ||
                 (!planar && !SameBits(memo.seen, current))) {
-                memo = {true, planar, angle, current, PlanarRotation(angle)};
-                if (!planar) {
-                    Vector3 e = t.LocalEulerAngles();
-                    memo.rotation = Quaternion::Euler(e.x, e.y, angle);
-                }
+                Vector3 e = planar ? Vector3{} : t.LocalEulerAngles();
+                memo = {true, planar, angle, current,
+                        planar ? PlanarRotation(angle) : Quaternion::Euler(e.x, e.y, angle)};
             }
             if (current != memo.rotation) t.SetLocalRotation(memo.rotation);
             return;

@@ -31,7 +31,7 @@ private:
         bool known = false;
         bool planar = false;  // computed for an object turned about z alone
         float angle = 0;
-        Quaternion seen;      // the object's rotation it was computed for, when not planar
+        Quaternion seen;  // the object's rotation it was computed for, when not planar
         Quaternion rotation;
     };
     // One track of a clip: its object and its place among its keys.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimationTrack.h"
@@ -15,7 +16,9 @@ using engine::AnimationTrack;
 
 namespace {
 
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 bool SameValue(const AnimatedValue& a, const AnimatedValue& b) {
     return SameBits(a.number.x, b.number.x) && SameBits(a.number.y, b.number.y) &&
@@ -38,8 +41,8 @@ AnimationTrack Track(AnimatedProperty property, std::vector<double> times) {
 // the keys and NaN.
 TEST(AnimationTrackSample, KeptCursorGivesTheSearchedValueBitForBit) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<double> times = {-1,  0,    0.1, 0.25, 0.25, 0.3, 0.5,  0.75, 1,    1.5, 0.2,
-                                       0,   0.99, 0.5, nan,  0.6,  2,   0.25, -0.5, 0.26, 1,   0.74};
+    const std::vector<double> times = {-1, 0,    0.1, 0.25, 0.25, 0.3, 0.5,  0.75, 1,    1.5, 0.2,
+                                       0,  0.99, 0.5, nan,  0.6,  2,   0.25, -0.5, 0.26, 1,   0.74};
     const struct Case {
         const char* name;
         AnimatedProperty property;
@@ -67,11 +70,12 @@ TEST(AnimationTrackSample, KeptCursorGivesTheSearchedValueBitForBit) {
 // Rotation tracks turn about z by the bare angle; the result must stay the general Euler rotation's,
 // so no pose moves by a bit.
 TEST(PlanarRotation, IsEulerAboutZBitForBit) {
-    std::vector<float> angles = {0.0f,     -0.0f,   90.0f,    -90.0f,  180.0f, -180.0f, 270.0f,
-                                 360.0f,   -360.0f, 720.5f,   1e-7f,   -1e-7f, 1e6f,    -12345.678f,
-                                 std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<float> angles = {0.0f,   -0.0f, 90.0f,  -90.0f, 180.0f,      -180.0f, 270.0f, 360.0f, -360.0f,
+                                 720.5f, 1e-7f, -1e-7f, 1e6f,   -12345.678f, inf,     -inf,   nan};
     for (int i = -7200; i <= 7200; ++i) angles.push_back(static_cast<float>(i) * 0.1f);
-    for (int i = 0; i < 1000; ++i) angles.push_back(std::nextafter(45.0f, 1000.0f) + static_cast<float>(i) * 1e-5f);
+    for (int i = 0; i < 1000; ++i)
+        angles.push_back(std::nextafter(45.0f, 1000.0f) + static_cast<float>(i) * 1e-5f);
     for (float a : angles) {
         engine::Quaternion fast = engine::PlanarRotation(a), euler = engine::Quaternion::Euler(0, 0, a);
         ASSERT_TRUE(SameBits(fast.x, euler.x) && SameBits(fast.y, euler.y) && SameBits(fast.z, euler.z) &&

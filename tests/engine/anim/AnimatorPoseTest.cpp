@@ -95,7 +95,8 @@ TEST_F(AnimPose, HeldPoseWritesNothingAndARotationTurnedByCodeIsPutBackKeepingIt
     EXPECT_EQ(arm.Version(), version);  // unchanged values are not written again
     // Turned about z alone the arm gets the track's rotation; tilted off the plane it keeps its x and
     // y angles, taken from each new tilt.
-    const engine::Vector3 turns[] = {{0, 0, 10}, {30, 0, 10}, {30, 0, 40}, {50, 20, 10}, {0, 0, 200}, {0, 0, 90}};
+    const engine::Vector3 turns[] = {{0, 0, 10},   {30, 0, 10}, {30, 0, 40},
+                                     {50, 20, 10}, {0, 0, 200}, {0, 0, 90}};
     for (engine::Vector3 turn : turns) {
         SCOPED_TRACE(testing::Message() << turn.x << " " << turn.y << " " << turn.z);
         arm.SetLocalEulerAngles(turn);
