@@ -202,6 +202,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rigidbody) {
     for (auto& c : colliders_) {
         if (c->owner != rec) continue;
         c->fixtures.clear();  // destroyed with the body below
+        ++c->shapeVersion;
         c->owner = nullptr;
         c->dirty = true;  // finds its next owner, or becomes static, at the next sync
     }
@@ -307,6 +308,7 @@ void PhysicsWorld2D::DestroyFixtures(ColliderRecord& rec) {
     if (b2Body* body = rec.Body())
         for (b2Fixture* f : rec.fixtures) body->DestroyFixture(f);
     rec.fixtures.clear();
+    ++rec.shapeVersion;
 }
 
 void PhysicsWorld2D::WriteTransforms() {
