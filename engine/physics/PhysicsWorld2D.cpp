@@ -312,9 +312,17 @@ void PhysicsWorld2D::DestroyFixtures(ColliderRecord& rec) {
 }
 
 void PhysicsWorld2D::WriteTransforms() {
-    // Parents first, so a body under another body is placed after its parent has moved.
+    // The bodies the step moved. Nothing else changes transforms between the sync before the step
+    // and here, so when none moved every body's synced version still holds.
     writeOrder_.clear();
-    for (auto& rec : bodies_) writeOrder_.push_back({Depth(rec->rigidbody->GetGameObject()), rec.get()});
+    for (auto& rec : bodies_) {
+        const b2Body* body = rec->body;
+        if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+        if (body->GetPosition() == rec->lastPosition && body->GetAngle() == rec->lastAngle) continue;
+        writeOrder_.push_back({Depth(rec->rigidbody->GetGameObject()), rec.get()});
+    }
+    if (writeOrder_.empty()) return;
+    // Parents first, so a body under another body is placed after its parent has moved.
     // Stable and in place (std::stable_sort takes a buffer each call); bodies arrive mostly in
     // depth order already, so this is close to one pass.
     for (std::size_t i = 1; i < writeOrder_.size(); ++i) {
@@ -324,18 +332,15 @@ void PhysicsWorld2D::WriteTransforms() {
         writeOrder_[j] = item;
     }
     for (auto [depth, rec] : writeOrder_) {
-        b2Body* body = rec->body;
-        if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
-        b2Vec2 p = body->GetPosition();
-        float angle = body->GetAngle();
-        if (p == rec->lastPosition && angle == rec->lastAngle) continue;
+        b2Vec2 p = rec->body->GetPosition();
+        float angle = rec->body->GetAngle();
         Transform& t = rec->rigidbody->GetTransform();
         t.SetPosition({p.x, p.y, t.Position().z});
         if (angle != rec->lastAngle) t.SetRotation(Quaternion::Euler(0, 0, angle * Mathf::Rad2Deg));
         rec->RememberPose();
     }
     // After every write: writing a parent changes its children's versions too.
-    for (auto [depth, rec] : writeOrder_) rec->syncedVersion = rec->rigidbody->GetTransform().Version();
+    for (auto& rec : bodies_) rec->syncedVersion = rec->rigidbody->GetTransform().Version();
 }
 
 }  // namespace engine
