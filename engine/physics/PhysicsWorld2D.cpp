@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/BodyOn.h"
 #include "engine/physics/detail/BodyFrame.h"
 #include "engine/physics/detail/BodyRecord.h"
 #include "engine/physics/detail/Box2DMath.h"
@@ -219,7 +220,7 @@ void PhysicsWorld2D::MarkSubtreeDirty(Rigidbody2D& rigidbody) {
 
 Rigidbody2D* PhysicsWorld2D::OwnerOf(const Collider2D& collider) const {
     for (const GameObject* g = &collider.GetGameObject(); g; g = g->ParentObject()) {
-        Rigidbody2D* rb = g->GetComponent<Rigidbody2D>();
+        Rigidbody2D* rb = detail::BodyOn(*g);
         if (rb && !rb->gone_ && !detail::IsBeingDestroyed(*rb)) return rb;
     }
     return nullptr;
