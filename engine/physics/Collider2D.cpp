@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/BodyOn.h"
 #include "engine/physics/detail/ColliderRecord.h"
 #include "engine/physics/detail/ObjectState.h"
 
@@ -27,7 +28,7 @@ void Collider2D::SetTrigger(bool value) {
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
     if (record_ && !record_->dirty) return record_->owner ? record_->owner->rigidbody : nullptr;
     for (const GameObject* g = &GetGameObject(); g; g = g->ParentObject()) {
-        Rigidbody2D* rb = g->GetComponent<Rigidbody2D>();
+        Rigidbody2D* rb = detail::BodyOn(*g);
         if (rb && !rb->gone_ && !detail::IsBeingDestroyed(*rb)) return rb;
     }
     return nullptr;

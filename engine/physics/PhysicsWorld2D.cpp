@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/BodyOn.h"
 #include "engine/physics/detail/BodyFrame.h"
 #include "engine/physics/detail/BodyRecord.h"
 #include "engine/physics/detail/Box2DMath.h"
@@ -202,6 +203,7 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rigidbody) {
     for (auto& c : colliders_) {
         if (c->owner != rec) continue;
         c->fixtures.clear();  // destroyed with the body below
+        ++c->shapeVersion;
         c->owner = nullptr;
         c->dirty = true;  // finds its next owner, or becomes static, at the next sync
     }
@@ -218,7 +220,7 @@ void PhysicsWorld2D::MarkSubtreeDirty(Rigidbody2D& rigidbody) {
 
 Rigidbody2D* PhysicsWorld2D::OwnerOf(const Collider2D& collider) const {
     for (const GameObject* g = &collider.GetGameObject(); g; g = g->ParentObject()) {
-        Rigidbody2D* rb = g->GetComponent<Rigidbody2D>();
+        Rigidbody2D* rb = detail::BodyOn(*g);
         if (rb && !rb->gone_ && !detail::IsBeingDestroyed(*rb)) return rb;
     }
     return nullptr;
@@ -307,12 +309,21 @@ void PhysicsWorld2D::DestroyFixtures(ColliderRecord& rec) {
     if (b2Body* body = rec.Body())
         for (b2Fixture* f : rec.fixtures) body->DestroyFixture(f);
     rec.fixtures.clear();
+    ++rec.shapeVersion;
 }
 
 void PhysicsWorld2D::WriteTransforms() {
-    // Parents first, so a body under another body is placed after its parent has moved.
+    // The bodies the step moved. Nothing else changes transforms between the sync before the step
+    // and here, so when none moved every body's synced version still holds.
     writeOrder_.clear();
-    for (auto& rec : bodies_) writeOrder_.push_back({Depth(rec->rigidbody->GetGameObject()), rec.get()});
+    for (auto& rec : bodies_) {
+        const b2Body* body = rec->body;
+        if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+        if (body->GetPosition() == rec->lastPosition && body->GetAngle() == rec->lastAngle) continue;
+        writeOrder_.push_back({Depth(rec->rigidbody->GetGameObject()), rec.get()});
+    }
+    if (writeOrder_.empty()) return;
+    // Parents first, so a body under another body is placed after its parent has moved.
     // Stable and in place (std::stable_sort takes a buffer each call); bodies arrive mostly in
     // depth order already, so this is close to one pass.
     for (std::size_t i = 1; i < writeOrder_.size(); ++i) {
@@ -322,18 +333,15 @@ void PhysicsWorld2D::WriteTransforms() {
         writeOrder_[j] = item;
     }
     for (auto [depth, rec] : writeOrder_) {
-        b2Body* body = rec->body;
-        if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
-        b2Vec2 p = body->GetPosition();
-        float angle = body->GetAngle();
-        if (p == rec->lastPosition && angle == rec->lastAngle) continue;
+        b2Vec2 p = rec->body->GetPosition();
+        float angle = rec->body->GetAngle();
         Transform& t = rec->rigidbody->GetTransform();
         t.SetPosition({p.x, p.y, t.Position().z});
         if (angle != rec->lastAngle) t.SetRotation(Quaternion::Euler(0, 0, angle * Mathf::Rad2Deg));
         rec->RememberPose();
     }
     // After every write: writing a parent changes its children's versions too.
-    for (auto [depth, rec] : writeOrder_) rec->syncedVersion = rec->rigidbody->GetTransform().Version();
+    for (auto& rec : bodies_) rec->syncedVersion = rec->rigidbody->GetTransform().Version();
 }
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+bool detail::IsSleeping(const Rigidbody2D& rigidbody) {
+    return rigidbody.record_ && !rigidbody.record_->body->IsAwake();
+}
+
 Rigidbody2D::~Rigidbody2D() {
     if (world_) world_->RemoveBody(*this);
 }
@@ -15,11 +19,14 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::OnEnable() {
     detail::BodyRecord& rec = PhysicsWorld2D::Current().EnsureBody(*this);
     rec.body->SetEnabled(true);
+    ++rec.proxyVersion;
 }
 
 void Rigidbody2D::OnDisable() {
     // Out of the simulation, colliders and all, until enabled again; the velocity is kept.
-    if (record_) record_->body->SetEnabled(false);
+    if (!record_) return;
+    record_->body->SetEnabled(false);
+    ++record_->proxyVersion;
 }
 
 void Rigidbody2D::OnDestroy() {
@@ -34,6 +41,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
         return;
     }
     record_->body->SetType(detail::ToB2(type));
+    ++record_->proxyVersion;
     record_->ApplyMass();
 }
 

@@ -8,9 +8,12 @@
 
 namespace engine {
 
+class Rigidbody2D;
 namespace detail {
 struct BodyRecord;
-}
+// Whether Box2D has put the body to rest: no step moves it until something wakes it.
+bool IsSleeping(const Rigidbody2D& rigidbody);
+}  // namespace detail
 class PhysicsWorld2D;
 
 enum class BodyType {
@@ -52,6 +55,7 @@ protected:
 private:
     friend class PhysicsWorld2D;
     friend class Collider2D;
+    friend bool detail::IsSleeping(const Rigidbody2D& rigidbody);
     PhysicsWorld2D* world_ = nullptr;
     detail::BodyRecord* record_ = nullptr;
     // Held while no simulated body exists yet, and handed to it when it is built.

@@ -40,6 +40,7 @@ void FixtureBuilder::Build(ColliderRecord& rec, const Collider2D& collider, cons
     def.friction = collider.friction;
     def.isSensor = collider.isTrigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
+    ++rec.shapeVersion;
     for (const ColliderPiece& piece : collider.Pieces()) {
         if (piece.circle) {
             b2CircleShape circle;

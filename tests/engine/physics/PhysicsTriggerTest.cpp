@@ -240,4 +240,121 @@ TEST_F(PhysicsTrigger, KeepsTouchingAcrossABodyTypeChange) {
     EXPECT_EQ(TriggerNames(), (Names{"Zone<-Barrier"}));
 }
 
+// A trigger zone and a body at rest whose collider is on a child, both left alone long enough for
+// the body to fall asleep; then one thing changes. Contacts of colliders that stay as they were
+// keep their state; any change to either side is looked at again.
+struct RestingCase {
+    const char* name;
+    Vector2 bodyAt;  // (0, 0) is inside the zone
+    std::function<void(engine::Engine&, GameObject& zone, GameObject& body)> act;
+    Names expected;
+};
+
+class PhysicsTriggerResting : public ::testing::TestWithParam<RestingCase> {
+protected:
+    void SetUp() override { TriggerLog.clear(); }
+    engine::Engine engine;  // starts with every layer pair colliding
+};
+
+TEST_P(PhysicsTriggerResting, ChangesAreSeenAndTheRestKeepsItsState) {
+    const RestingCase& c = GetParam();
+    GameObject& zone = Make("Zone", {0, 0}, [](GameObject& g) {
+        Box(g, {2, 2}, true);
+        AddDeferred<TriggerRecorder>(g);
+    });
+    GameObject& body = Make("Body", c.bodyAt, [](GameObject& g) { Body(g); });
+    Make("Paw", {0, 0}, [](GameObject& g) { Circle(g, 0.3f); }, &body.GetTransform());
+    engine.RunSeconds(1.0);
+    ASSERT_TRUE(engine::detail::IsSleeping(*body.GetComponent<Rigidbody2D>()));
+    c.act(engine, zone, body);
+    engine.RunSeconds(1.0);
+    EXPECT_EQ(TriggerNames(), c.expected);
+}
+
+const Names kOnce{"Zone<-Paw"};
+const Names kTwice{"Zone<-Paw", "Zone<-Paw"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhysicsTriggerResting,
+    ::testing::Values(
+        RestingCase{"NothingChanges", {0, 0}, [](engine::Engine&, GameObject&, GameObject&) {}, kOnce},
+        RestingCase{"SleepingBodyMovedInByItsTransform", {4, 0},
+                    [](engine::Engine&, GameObject&, GameObject& b) { b.GetTransform().SetPosition({0, 0}); }, kOnce},
+        RestingCase{"ZoneMovedOntoTheSleepingBody", {4, 0},
+                    [](engine::Engine&, GameObject& z, GameObject&) { z.GetTransform().SetPosition({4, 0}); }, kOnce},
+        RestingCase{"ChildColliderMovedOnTheSleepingBody", {4, 0},
+                    [](engine::Engine&, GameObject&, GameObject& b) {
+                        b.GetTransform().GetChild(0)->SetLocalPosition({-4, 0, 0});
+                    },
+                    kOnce},
+        RestingCase{"ZoneTurnedSolidForAWhileMidContact", {0, 0},
+                    [](engine::Engine& e, GameObject& z, GameObject&) {
+                        z.GetComponent<Collider2D>()->SetTrigger(false);
+                        e.RunSeconds(0.1);
+                        z.GetComponent<Collider2D>()->SetTrigger(true);
+                    },
+                    kTwice},
+        RestingCase{"BodyDisabledForAWhileMidContact", {0, 0},
+                    [](engine::Engine& e, GameObject&, GameObject& b) {
+                        b.GetComponent<Rigidbody2D>()->SetEnabled(false);
+                        e.RunSeconds(0.1);
+                        b.GetComponent<Rigidbody2D>()->SetEnabled(true);
+                    },
+                    kTwice},
+        RestingCase{"BodyDisabledAndEnabledBetweenSteps", {0, 0},
+                    [](engine::Engine&, GameObject&, GameObject& b) {
+                        b.GetComponent<Rigidbody2D>()->SetEnabled(false);
+                        b.GetComponent<Rigidbody2D>()->SetEnabled(true);
+                    },
+                    kOnce},
+        RestingCase{"BodyStaticForAWhileMidContact", {0, 0},
+                    [](engine::Engine& e, GameObject&, GameObject& b) {
+                        b.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Static);
+                        e.RunSeconds(0.1);
+                        b.GetComponent<Rigidbody2D>()->SetBodyType(BodyType::Dynamic);
+                    },
+                    kTwice},
+        RestingCase{"LayersIgnoredForAWhileMidContact", {0, 0},
+                    [](engine::Engine& e, GameObject&, GameObject&) {
+                        engine::Physics2D::IgnoreLayerCollision(0, 0, true);
+                        e.RunSeconds(0.1);
+                        engine::Physics2D::IgnoreLayerCollision(0, 0, false);
+                    },
+                    kTwice},
+        RestingCase{"ZoneLayerChangedForAWhileMidContact", {0, 0},
+                    [](engine::Engine& e, GameObject& z, GameObject&) {
+                        engine::Physics2D::IgnoreLayerCollision(0, 5, true);
+                        z.SetLayer(5);
+                        e.RunSeconds(0.1);
+                        z.SetLayer(0);
+                    },
+                    kTwice}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTrigger, ColliderDestroyedInADeliveryLeavesTheOtherContactsAsTheyWere) {
+    // Two bodies asleep in a zone; the zone's handler destroys the first one's collider. The other
+    // contact is still delivered once, and a newcomer later begins once.
+    GameObject& zone = Make("Zone", {0, 0}, [](GameObject& g) {
+        Box(g, {2, 2}, true);
+        AddDeferred<TriggerRecorder>(g);
+    });
+    for (const char* name : {"A", "B"}) Make(name, {0, 0}, [](GameObject& g) {
+        Body(g);
+        Circle(g, 0.3f);
+    });
+    GameObject& late = Make("Late", {6, 0}, [](GameObject& g) {
+        Body(g);
+        Circle(g, 0.3f);
+    });
+    zone.GetComponent<TriggerRecorder>()->onTrigger = [](Collider2D& other) {
+        if (other.GetGameObject().name == "A") engine::Object::Destroy(&other);
+    };
+    engine.RunSeconds(1.0);
+    ASSERT_TRUE(engine::detail::IsSleeping(*late.GetComponent<Rigidbody2D>()));
+    EXPECT_EQ(TriggerNames(), (Names{"Zone<-A", "Zone<-B"}));
+    late.GetTransform().SetPosition({0, 0});
+    engine.RunSeconds(1.0);
+    EXPECT_EQ(TriggerNames(), (Names{"Zone<-A", "Zone<-B", "Zone<-Late"}));
+}
+
 }  // namespace
