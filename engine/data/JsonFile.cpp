@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/QuickJson.h"
+
 namespace engine {
 
 namespace {
@@ -19,16 +21,19 @@ Json ParseAs(std::string_view text, const std::string& file) {
 }
 }  // namespace
 
-nlohmann::json JsonFile::Read(const std::string& file) {
+std::string JsonFile::ReadText(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError({file, "", "", ""}, std::string("cannot open the file: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw DataError({file, "", "", ""}, "cannot read the file");
-    return Parse(text.str(), file);
+    return std::move(text).str();
 }
 
+nlohmann::json JsonFile::Read(const std::string& file) { return Parse(ReadText(file), file); }
+
 nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file) {
+    if (std::optional<nlohmann::json> plain = ParsePlainJson(text)) return std::move(*plain);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {

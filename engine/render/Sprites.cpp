@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/ProcessState.h"
+#include "engine/data/QuickJson.h"
 #include "engine/render/ShapeRasterizer.h"
 
 namespace engine {
@@ -59,7 +62,10 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
     std::string file = Application::AssetsPath() + "/" + key;
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot open sprite '" + key + "' (" + file + ")");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<nlohmann::json> plain = ParsePlainJson(text.view());
+    nlohmann::json doc = plain ? std::move(*plain) : nlohmann::json::parse(text.view(), nullptr, false);
     if (doc.is_discarded()) throw std::runtime_error("sprite '" + key + "' is not valid JSON");
     auto sprite = FromJson(doc, std::filesystem::path(key).stem().string());
     sprites.emplace(key, sprite);
