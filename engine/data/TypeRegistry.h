@@ -24,6 +24,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -232,10 +233,12 @@ private:
     void AddEnum(std::type_index type, EnumInfo info);
     void AddAssetLoader(std::type_index type, AssetLoader loader);
 
-    std::map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+    // Hashed: every object built, copied or called by name looks its type up, and ordering type
+    // indexes compares their mangled names.
+    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;
-    std::map<std::type_index, EnumInfo> enums_;
-    std::map<std::type_index, AssetLoader> loaders_;
+    std::unordered_map<std::type_index, EnumInfo> enums_;
+    std::unordered_map<std::type_index, AssetLoader> loaders_;
 };
 
 // Checks that an argument fits a method; returns the problem, or an empty string when it fits.
