@@ -25,9 +25,12 @@ void CheckCopyable(const GameObject& g) {
     for (auto& child : g.Children()) CheckCopyable(*child);
 }
 
-void CollectTree(const GameObject& g, std::unordered_set<const GameObject*>& out) {
+// Returns the number of objects and components in the tree.
+std::size_t CollectTree(const GameObject& g, std::unordered_set<const GameObject*>& out) {
     out.insert(&g);
-    for (auto& child : g.Children()) CollectTree(*child, out);
+    std::size_t count = 1 + g.Components().size();
+    for (auto& child : g.Children()) count += CollectTree(*child, out);
+    return count;
 }
 
 struct Pair {
@@ -73,7 +76,7 @@ CloneResult ObjectCloner::CloneDeferred(const GameObject& original, Transform* p
     CloneResult out;
     std::vector<Pair> pairs;
     std::unordered_set<const GameObject*> originals;
-    CollectTree(original, originals);
+    out.map.remap.reserve(CollectTree(original, originals));
     out.root = &CopyTree(original, parent, scene, out, pairs, originals);
     // Fields once every copy exists, so references inside the tree find their copies.
     for (const Pair& p : pairs)
