@@ -17,6 +17,25 @@ constexpr int kMaxDepth = 200;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The length of the well-formed UTF-8 sequence at p (RFC 3629: no overlong forms, no surrogates,
+// nothing above U+10FFFF), or 0 when there is none: the general parser refuses those.
+std::size_t Utf8Length(const char* p, const char* end) {
+    const auto at = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        if (p + i >= end) return false;
+        const auto c = static_cast<unsigned char>(p[i]);
+        return c >= low && c <= high;
+    };
+    const auto lead = static_cast<unsigned char>(*p);
+    if (lead >= 0xC2 && lead <= 0xDF) return at(1) ? 2 : 0;
+    if (lead == 0xE0) return at(1, 0xA0) && at(2) ? 3 : 0;
+    if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) return at(1) && at(2) ? 3 : 0;
+    if (lead == 0xED) return at(1, 0x80, 0x9F) && at(2) ? 3 : 0;
+    if (lead == 0xF0) return at(1, 0x90) && at(2) && at(3) ? 4 : 0;
+    if (lead >= 0xF1 && lead <= 0xF3) return at(1) && at(2) && at(3) ? 4 : 0;
+    if (lead == 0xF4) return at(1, 0x80, 0x8F) && at(2) && at(3) ? 4 : 0;
+    return 0;
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
@@ -111,7 +130,13 @@ private:
                 ++p_;
                 return true;
             }
-            if (c < 0x20 || c >= 0x80) return false;  // control characters and encodings: the general parser
+            if (c < 0x20) return false;  // control characters: the general parser
+            if (c >= 0x80) {
+                const std::size_t length = Utf8Length(p_, end_);
+                if (length == 0) return false;
+                p_ += length;
+                continue;
+            }
             if (c != '\\') {
                 ++p_;
                 continue;

@@ -5,9 +5,9 @@
 //
 // It takes only text that nlohmann's parser takes and gives exactly the value that parser gives:
 // numbers of the same kind (unsigned, signed, float) and value, the last of repeated keys. Whatever
-// it is not sure of (malformed text, "\u" escapes, bytes outside ASCII, a byte-order mark, deep
-// nesting, a number at the edge of its range) it leaves to the general parser by giving nothing, so
-// faults keep that parser's messages.
+// it is not sure of (malformed text or UTF-8, "\u" escapes, a byte-order mark, deep nesting, a
+// number at the edge of its range) it leaves to the general parser by giving nothing, so faults
+// keep that parser's messages.
 #include <nlohmann/json.hpp>
 
 #include <optional>

@@ -57,7 +57,7 @@ TEST(QuickJsonTest, GivesTheGeneralParsersValueOrLeavesTheTextToIt) {
         {R"(["\"\\\/\b\f\n\r\t"])", true},
         {R"({"b": 1, "a": 2, "c": {"z": [], "y": {}}})", true},
         {R"(["\u00e9"])", false},
-        {"[\"caf\xc3\xa9\"]", false},
+        {"[\"caf\xc3\xa9\"]", true},
         {"\xef\xbb\xbf{}", false},  // a byte-order mark
         {"[1e999]", false},
         {"[1e-400]", false},
@@ -84,6 +84,47 @@ TEST(QuickJsonTest, GivesTheGeneralParsersValueOrLeavesTheTextToIt) {
         const std::optional<Json> quick = engine::ParsePlainJson(c.text);
         EXPECT_EQ(quick.has_value(), c.quick);
         Json general = Json::parse(c.text, nullptr, false);
+        if (quick) {
+            EXPECT_TRUE(SameValue(*quick, general));
+        }
+    }
+}
+
+TEST(QuickJsonTest, TakesWellFormedUtf8AndLeavesTheRestToTheGeneralParser) {
+    struct Case {
+        const char* bytes;  // inside a string
+        bool wellFormed;
+    };
+    const Case cases[] = {
+        {"\xc3\xa9", true},              // U+00E9
+        {"\xdf\xbf", true},              // U+07FF
+        {"\xe0\xa0\x80", true},          // U+0800
+        {"\xe2\x80\xa6", true},          // U+2026
+        {"\xed\x9f\xbf", true},          // U+D7FF, below the surrogates
+        {"\xee\x80\x80", true},          // U+E000, above them
+        {"\xef\xbf\xbf", true},          // U+FFFF
+        {"\xf0\x90\x80\x80", true},      // U+10000
+        {"\xf4\x8f\xbf\xbf", true},      // U+10FFFF
+        {"\xc0\x80", false},             // overlong
+        {"\xc1\xbf", false},             // overlong
+        {"\xe0\x9f\xbf", false},         // overlong
+        {"\xf0\x8f\xbf\xbf", false},     // overlong
+        {"\xed\xa0\x80", false},         // a surrogate
+        {"\xf4\x90\x80\x80", false},     // above U+10FFFF
+        {"\xf5\x80\x80\x80", false},
+        {"\xff", false},
+        {"\x80", false},                 // a continuation byte alone
+        {"\xc3", false},                 // cut short by the closing quote
+        {"\xe2\x80", false},
+        {"\xc3\x28", false},             // not followed by a continuation byte
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("[\"a") + c.bytes + "b\"]";
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::optional<Json> quick = engine::ParsePlainJson(text);
+        const Json general = Json::parse(text, nullptr, false);
+        EXPECT_EQ(!general.is_discarded(), c.wellFormed);
+        EXPECT_EQ(quick.has_value(), c.wellFormed);
         if (quick) {
             EXPECT_TRUE(SameValue(*quick, general));
         }
