@@ -13,7 +13,7 @@ namespace engine {
 
 static void CollectFieldNames(const TypeInfo& type, std::string& out) {
     for (auto& b : type.bases)
-        if (const TypeInfo* base = TypeRegistry::Instance().Find(b.type)) CollectFieldNames(*base, out);
+        if (const TypeInfo* base = TypeRegistry::Instance().Find(*b.info)) CollectFieldNames(*base, out);
     for (auto& f : type.fields) out += (out.empty() ? "" : ", ") + f.name;
 }
 
@@ -38,7 +38,7 @@ Json WriteFields(const TypeInfo& type, const void* self, const WriteContext& ctx
     Json out = Json::object();
     void* s = const_cast<void*>(self);
     for (auto& b : type.bases)
-        if (const TypeInfo* base = TypeRegistry::Instance().Find(b.type)) {
+        if (const TypeInfo* base = TypeRegistry::Instance().Find(*b.info)) {
             Json inherited = WriteFields(*base, b.up(s), ctx);
             for (auto& [key, value] : inherited.items()) out[key] = value;
         }
@@ -49,7 +49,7 @@ Json WriteFields(const TypeInfo& type, const void* self, const WriteContext& ctx
 void CopyFields(const TypeInfo& type, const void* from, void* to, const CopyContext& ctx) {
     void* src = const_cast<void*>(from);
     for (auto& b : type.bases)
-        if (const TypeInfo* base = TypeRegistry::Instance().Find(b.type)) CopyFields(*base, b.up(src), b.up(to), ctx);
+        if (const TypeInfo* base = TypeRegistry::Instance().Find(*b.info)) CopyFields(*base, b.up(src), b.up(to), ctx);
     for (auto& f : type.fields) f.codec->Copy(f.access(src), f.access(to), ctx);
 }
 

@@ -1,9 +1,13 @@
 #include "engine/data/JsonFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/data/QuickJson.h"
 
 namespace engine {
 
@@ -19,16 +23,33 @@ Json ParseAs(std::string_view text, const std::string& file) {
 }
 }  // namespace
 
-nlohmann::json JsonFile::Read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError({file, "", "", ""}, std::string("cannot open the file: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw DataError({file, "", "", ""}, "cannot read the file");
-    return Parse(text.str(), file);
+std::string JsonFile::ReadText(const std::string& file) {
+    // Plain system calls: the stream classes cost more than the reading for hundreds of small files.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw DataError({file, "", "", ""}, std::string("cannot open the file: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    std::string text;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) return text;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw DataError({file, "", "", ""}, std::string("cannot read the file: ") + std::strerror(errno));
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
 }
 
+nlohmann::json JsonFile::Read(const std::string& file) { return Parse(ReadText(file), file); }
+
 nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file) {
+    if (std::optional<nlohmann::json> plain = ParsePlainJson(text)) return std::move(*plain);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {

@@ -15,6 +15,8 @@ public:
     // Throws DataError naming the file: when it cannot be read, or with the parser's line and
     // column when it is not well-formed JSON.
     static nlohmann::json Read(const std::string& file);
+    // The file's bytes as they are; throws DataError naming the file when it cannot be read.
+    static std::string ReadText(const std::string& file);
     static nlohmann::json Parse(const std::string& text, const std::string& file);
 
     // Input from outside the game (settings, saves, replies, scripts) nests no deeper than this;

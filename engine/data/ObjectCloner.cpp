@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-void CheckCopyable(const GameObject& g) {
+// Returns the number of objects and components in the tree.
+std::size_t CheckCopyable(const GameObject& g) {
     const TypeRegistry& registry = TypeRegistry::Instance();
     for (auto& c : g.Components()) {
         if (c.get() == &g.GetTransform()) continue;
@@ -22,7 +23,9 @@ void CheckCopyable(const GameObject& g) {
             throw std::invalid_argument("cannot copy '" + g.Path() + "': its component " + TypeNameOf(typeid(component)) +
                                         " is not a registered component type");
     }
-    for (auto& child : g.Children()) CheckCopyable(*child);
+    std::size_t count = 1 + g.Components().size();
+    for (auto& child : g.Children()) count += CheckCopyable(*child);
+    return count;
 }
 
 void CollectTree(const GameObject& g, std::unordered_set<const GameObject*>& out) {
@@ -36,9 +39,10 @@ struct Pair {
     const TypeInfo* type;
 };
 
-// `originals` is the tree as it was before copying: a copy placed inside it is not copied again.
+// `originals`, given when the copy is placed inside the tree being copied, is that tree as it was
+// before copying: the copy is not copied again. Null when the copy goes elsewhere.
 GameObject& CopyTree(const GameObject& src, Transform* parent, Scene* scene, CloneResult& out, std::vector<Pair>& pairs,
-                     const std::unordered_set<const GameObject*>& originals) {
+                     const std::unordered_set<const GameObject*>* originals) {
     const TypeRegistry& registry = TypeRegistry::Instance();
     GameObject& copy = GameObject::CreateDeferred(src.name, parent, scene);
     copy.SetLayer(src.Layer());
@@ -57,11 +61,15 @@ GameObject& CopyTree(const GameObject& src, Transform* parent, Scene* scene, Clo
         out.map.remap[c.get()] = &made;
         pairs.push_back({c.get(), &made, type});
     }
-    // Over a copy of the list: the copy may have been placed among these very children.
-    std::vector<const GameObject*> children;
-    for (auto& child : src.Children())
-        if (originals.count(child.get())) children.push_back(child.get());
-    for (const GameObject* child : children) CopyTree(*child, &t, nullptr, out, pairs, originals);
+    if (!originals) {
+        for (auto& child : src.Children()) CopyTree(*child, &t, nullptr, out, pairs, nullptr);
+    } else {
+        // Over a copy of the list: the copy may have been placed among these very children.
+        std::vector<const GameObject*> children;
+        for (auto& child : src.Children())
+            if (originals->count(child.get())) children.push_back(child.get());
+        for (const GameObject* child : children) CopyTree(*child, &t, nullptr, out, pairs, originals);
+    }
     if (!src.ActiveSelf()) copy.SetActive(false);
     return copy;
 }
@@ -69,12 +77,15 @@ GameObject& CopyTree(const GameObject& src, Transform* parent, Scene* scene, Clo
 }  // namespace
 
 CloneResult ObjectCloner::CloneDeferred(const GameObject& original, Transform* parent, Scene* scene) {
-    CheckCopyable(original);
+    const std::size_t size = CheckCopyable(original);
     CloneResult out;
+    out.map.remap.reserve(size);
     std::vector<Pair> pairs;
+    pairs.reserve(size);
     std::unordered_set<const GameObject*> originals;
-    CollectTree(original, originals);
-    out.root = &CopyTree(original, parent, scene, out, pairs, originals);
+    const bool intoItself = parent && parent->IsChildOf(original.GetTransform());
+    if (intoItself) CollectTree(original, originals);
+    out.root = &CopyTree(original, parent, scene, out, pairs, intoItself ? &originals : nullptr);
     // Fields once every copy exists, so references inside the tree find their copies.
     for (const Pair& p : pairs)
         CopyFields(*p.type, p.type->fromObject(const_cast<Component*>(p.from)), p.type->fromObject(p.to), out.map);

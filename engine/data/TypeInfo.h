@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/data/MethodArgument.h"
@@ -51,6 +52,7 @@ struct TypeInfo {
     struct Base {
         std::type_index type;
         void* (*up)(void*);  // this type -> the base
+        const std::type_info* info;  // the same type, for the registry's lookup by address
     };
     std::vector<Base> bases;  // registered bases whose fields and methods are inherited
     std::vector<FieldInfo> fields;

@@ -43,7 +43,7 @@ TypeRegistry::TypeRegistry() {
     transform->fromObject = [](Object* o) -> void* { return dynamic_cast<Transform*>(o); };
 }
 
-TypeInfo* TypeRegistry::Add(const std::string& name, std::type_index type, TypeKind kind) {
+TypeInfo* TypeRegistry::Add(const std::string& name, const std::type_info& type, TypeKind kind) {
     if (name.empty()) throw std::logic_error("a registered type needs a name");
     if (auto it = byType_.find(type); it != byType_.end()) {
         if (it->second->name != name || it->second->kind != kind)
@@ -55,6 +55,7 @@ TypeInfo* TypeRegistry::Add(const std::string& name, std::type_index type, TypeK
     auto info = std::make_unique<TypeInfo>(name, type, kind);
     TypeInfo* raw = info.get();
     byType_.emplace(type, std::move(info));
+    byAddress_.emplace(&type, raw);
     byName_.emplace(name, raw);
     return raw;
 }
@@ -82,6 +83,11 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return it == byType_.end() ? nullptr : it->second.get();
 }
 
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
+    if (auto it = byAddress_.find(&type); it != byAddress_.end()) return it->second;
+    return Find(std::type_index(type));
+}
+
 const TypeInfo* TypeRegistry::FindFor(const Object& object) const { return Find(typeid(object)); }
 
 const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
@@ -101,7 +107,7 @@ const FieldInfo* TypeRegistry::FindField(const TypeInfo& type, std::string_view 
             return &f;
         }
     for (auto& b : type.bases)
-        if (const TypeInfo* base = Find(b.type))
+        if (const TypeInfo* base = Find(*b.info))
             if (const FieldInfo* f = FindField(*base, name, self ? b.up(self) : nullptr, owner)) return f;
     return nullptr;
 }
@@ -113,7 +119,7 @@ const MethodInfo* TypeRegistry::FindMethod(const TypeInfo& type, std::string_vie
             return &m;
         }
     for (auto& b : type.bases)
-        if (const TypeInfo* base = Find(b.type))
+        if (const TypeInfo* base = Find(*b.info))
             if (const MethodInfo* m = FindMethod(*base, name, self ? b.up(self) : nullptr, owner)) return m;
     return nullptr;
 }

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -92,7 +93,8 @@ public:
     template <class B>
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
-        if (info_) info_->bases.push_back({typeid(B), [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); }});
+        if (info_)
+            info_->bases.push_back({typeid(B), [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); }, &typeid(B)});
         return *this;
     }
 
@@ -213,6 +215,7 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
+    const TypeInfo* Find(const std::type_info& type) const;
     // The registered type of the object's dynamic type; nullptr when that type is not registered.
     const TypeInfo* FindFor(const Object& object) const;
     const EnumInfo* FindEnum(std::type_index type) const;
@@ -228,14 +231,20 @@ public:
 
 private:
     TypeRegistry();
-    TypeInfo* Add(const std::string& name, std::type_index type, TypeKind kind);
+    TypeInfo* Add(const std::string& name, const std::type_info& type, TypeKind kind);
     void AddEnum(std::type_index type, EnumInfo info);
     void AddAssetLoader(std::type_index type, AssetLoader loader);
 
-    std::map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+    // Hashed: every object built, copied or called by name looks its type up, and ordering type
+    // indexes compares their mangled names.
+    std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+    // The same by the address of the registered type_info: one object per type in this program,
+    // so a lookup costs no hashing of names. A type_info met at another address (a second copy
+    // from a shared library) is still found by name.
+    std::unordered_map<const std::type_info*, const TypeInfo*> byAddress_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;
-    std::map<std::type_index, EnumInfo> enums_;
-    std::map<std::type_index, AssetLoader> loaders_;
+    std::unordered_map<std::type_index, EnumInfo> enums_;
+    std::unordered_map<std::type_index, AssetLoader> loaders_;
 };
 
 // Checks that an argument fits a method; returns the problem, or an empty string when it fits.

@@ -1,14 +1,16 @@
 #include "engine/render/Sprites.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/ProcessState.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/QuickJson.h"
 #include "engine/render/ShapeRasterizer.h"
 
 namespace engine {
@@ -57,9 +59,14 @@ std::shared_ptr<Sprite> Sprites::Load(const std::string& path) {
     auto& sprites = cache.Value();
     if (auto it = sprites.find(key); it != sprites.end()) return it->second;
     std::string file = Application::AssetsPath() + "/" + key;
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot open sprite '" + key + "' (" + file + ")");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::string text;
+    try {
+        text = JsonFile::ReadText(file);
+    } catch (const DataError&) {
+        throw std::runtime_error("cannot open sprite '" + key + "' (" + file + ")");
+    }
+    std::optional<nlohmann::json> plain = ParsePlainJson(text);
+    nlohmann::json doc = plain ? std::move(*plain) : nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) throw std::runtime_error("sprite '" + key + "' is not valid JSON");
     auto sprite = FromJson(doc, std::filesystem::path(key).stem().string());
     sprites.emplace(key, sprite);

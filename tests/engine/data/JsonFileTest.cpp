@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/data/DataError.h"
@@ -34,6 +35,20 @@ TEST(JsonFileTest, BadFilesFailNamingTheFileAndTheFault) {
         }
         std::remove(path.c_str());
     }
+}
+
+TEST(JsonFileTest, AFolderInPlaceOfTheFileFailsNamingIt) {
+    const std::string path = testing::TempDir() + "jsonfile-folder.json";
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directory(path);
+    try {
+        engine::JsonFile::Read(path);
+        ADD_FAILURE() << "read without an error";
+    } catch (const engine::DataError& e) {
+        EXPECT_EQ(e.Where().file, path);
+        EXPECT_EQ(e.Problem().rfind("cannot read the file", 0), 0u) << e.what();
+    }
+    std::filesystem::remove_all(path);
 }
 
 TEST(JsonFileTest, LargeButRepresentableNumbersAreRead) {
