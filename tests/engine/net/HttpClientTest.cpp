@@ -181,6 +181,25 @@ TEST(HttpClient, EndingAWindowedEngineAbortsATransferStillWaiting) {
     EXPECT_FALSE(called);
 }
 
+// In a window the HTTP library is opened only after the first frame (its load would hold up that
+// frame's drawing), so an engine ended before any frame neither sends nor waits for the library.
+TEST(HttpClient, AWindowedEngineEndedBeforeItsFirstFrameSendsNothing) {
+    net_test::LocalHttpServer server;
+    server.Hang("/hang");
+    server.Start();
+    bool called = false;
+    {
+        engine::EngineConfig config;
+        config.clock = std::make_unique<engine::WallClock>();
+        engine::Engine engine(std::move(config));
+        ASSERT_FALSE(engine.Queue().Repeatable());
+        HttpClient::Current().Send(Get(server.Url("/hang"), 60000), [&](const HttpResponse&) { called = true; });
+        EXPECT_EQ(HttpClient::Current().InFlight(), 1);
+    }
+    EXPECT_FALSE(called);
+    EXPECT_EQ(server.Hits(), 0);
+}
+
 // Headless on the fixed clock, every answer is taken on the frame after the one that sent it,
 // however long the worker took (up to the request's time-out), and answers keep their sending order.
 TEST(HttpClient, ARepeatableRunTakesEveryAnswerOnTheFrameAfterItWasSent) {
