@@ -27,6 +27,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/DataFolderLock.h"
@@ -179,7 +180,14 @@ int Run(const Options& o) {
     engine::Debug::OpenLogFile(engine::Application::PersistentDataPath() + "/log.txt");
 
     std::unique_ptr<engine::Window> window;
+    std::jthread fontLoad;  // joined on every way out, a thrown error included
     if (!o.headless) {
+        // The first frame draws text: the font library and the dozen libraries behind it load on a
+        // helper thread while the window and the first scene are set up.
+        fontLoad = std::jthread([] {
+            std::string error;
+            engine::FontLibrary::Get(error);  // a failure is reported where text is first drawn
+        });
         window = std::make_unique<engine::Window>(engine::Application::ProductName(), o.width, o.height);
         e.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(e); });
         // Both attach to the window, so they come after it: keys count from the first frame.
@@ -200,10 +208,13 @@ int Run(const Options& o) {
         }
     }
 
+    if (fontLoad.joinable()) fontLoad.join();
+
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     auto pace = [&] {
-        if (!window) return;
+        // Nothing to wait for after the last frame: the run ends as soon as it is shown.
+        if (!window || e.HasQuit() || (o.frames && e.TimeData().frameCount >= *o.frames)) return;
         int fps = e.TimeData().targetFrameRate;
         if (fps <= 0) fps = kDefaultWindowFrameRate;
         // Pace the loop to the target frame rate; never try to catch up on lost frames.
