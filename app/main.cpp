@@ -1,6 +1,7 @@
 // The executable: reads the flags, opens a window or runs headless, starts the first scene and
 // runs the frame loop until the player (or --frames / --seconds) ends it.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <charconv>
 #include <cmath>
@@ -242,6 +243,12 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures (surfaces, their scaled copies, the frame) come and go by the megabyte, at start-up
+    // above all. Past glibc's default threshold each would be a fresh mapping whose every page
+    // faults in on first touch and which is unmapped again when freed; kept in the heap instead,
+    // freed picture memory is used again.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     // Before SDL starts, which otherwise installs its own handlers for these.
     engine::QuitOnTerminationSignals();
     Options options;
