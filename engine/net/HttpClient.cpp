@@ -54,9 +54,9 @@ HttpResponse Fail(std::string error) {
 
 HttpClient::HttpClient(Engine& engine) : engine_(engine) {
     if (engine.Queue().Repeatable())
-        firstFrameEnded_ = true;  // the frame loop itself starts the exchanges, between frames
+        gateOpen_ = true;  // the frame loop itself starts the exchanges, between frames
     else
-        gateHook_ = engine.AddPhaseHook(FramePhase::SceneActivation, [this] { OpenFirstFrameGate(); });
+        gateHook_ = engine.AddPhaseHook(FramePhase::Queue, [this] { OpenGateAfterFirstFrame(); });
 }
 
 HttpClient::~HttpClient() {
@@ -159,19 +159,20 @@ void HttpClient::ReapFinished() {
     }
 }
 
-void HttpClient::OpenFirstFrameGate() {
+void HttpClient::OpenGateAfterFirstFrame() {
+    if (engine_.TimeData().frameCount < 2) return;
     engine_.RemovePhaseHook(gateHook_);
     gateHook_ = 0;
     {
         std::lock_guard gate(gateMutex_);
-        firstFrameEnded_ = true;
+        gateOpen_ = true;
     }
     gateChanged_.notify_all();
 }
 
-bool HttpClient::WaitForFirstFrame() {
+bool HttpClient::WaitForGate() {
     std::unique_lock gate(gateMutex_);
-    gateChanged_.wait(gate, [this] { return firstFrameEnded_ || aborting_.load(); });
+    gateChanged_.wait(gate, [this] { return gateOpen_ || aborting_.load(); });
     return !aborting_.load();
 }
 
@@ -193,7 +194,7 @@ void HttpClient::Start(std::uint64_t ticket, HttpRequest request, std::function<
     MainThreadQueue* queue = &engine_.Queue();
     self->thread = std::thread([this, self, queue, ticket, request = std::move(request), done = std::move(done)]() mutable {
         HttpResponse response;
-        if (WaitForFirstFrame()) response = Perform(request, &aborting_);
+        if (WaitForGate()) response = Perform(request, &aborting_);
         std::function<void()> work;
         if (!aborting_.load()) {
             // The queue outlives this service: the engine drops services before it.
