@@ -28,7 +28,6 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/DataFolderLock.h"
@@ -181,14 +180,7 @@ int Run(const Options& o) {
     engine::Debug::OpenLogFile(engine::Application::PersistentDataPath() + "/log.txt");
 
     std::unique_ptr<engine::Window> window;
-    std::jthread fontLoad;  // joined on every way out, a thrown error included
     if (!o.headless) {
-        // The first frame draws text: the font library and the dozen libraries behind it load on a
-        // helper thread while the window and the first scene are set up.
-        fontLoad = std::jthread([] {
-            std::string error;
-            engine::FontLibrary::Get(error);  // a failure is reported where text is first drawn
-        });
         window = std::make_unique<engine::Window>(engine::Application::ProductName(), o.width, o.height);
         e.AddPhaseHook(engine::FramePhase::Input, [&] { window->PumpEvents(e); });
         // Both attach to the window, so they come after it: keys count from the first frame.
@@ -208,8 +200,6 @@ int Run(const Options& o) {
             return kExitUsage;
         }
     }
-
-    if (fontLoad.joinable()) fontLoad.join();
 
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
