@@ -1,6 +1,7 @@
 // The executable: reads the flags, opens a window or runs headless, starts the first scene and
 // runs the frame loop until the player (or --frames / --seconds) ends it.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <charconv>
 #include <cmath>
@@ -203,7 +204,8 @@ int Run(const Options& o) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     auto pace = [&] {
-        if (!window) return;
+        // Nothing to wait for after the last frame: the run ends as soon as it is shown.
+        if (!window || e.HasQuit() || (o.frames && e.TimeData().frameCount >= *o.frames)) return;
         int fps = e.TimeData().targetFrameRate;
         if (fps <= 0) fps = kDefaultWindowFrameRate;
         // Pace the loop to the target frame rate; never try to catch up on lost frames.
@@ -231,6 +233,12 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Pictures (surfaces, their scaled copies, the frame) come and go by the megabyte, at start-up
+    // above all. Past glibc's default threshold each would be a fresh mapping whose every page
+    // faults in on first touch and which is unmapped again when freed; kept in the heap instead,
+    // freed picture memory is used again.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     // Before SDL starts, which otherwise installs its own handlers for these.
     engine::QuitOnTerminationSignals();
     Options options;

@@ -52,10 +52,20 @@ HttpResponse Fail(std::string error) {
 
 }  // namespace
 
-HttpClient::HttpClient(Engine& engine) : engine_(engine) {}
+HttpClient::HttpClient(Engine& engine) : engine_(engine) {
+    if (engine.Queue().Repeatable())
+        gateOpen_ = true;  // the frame loop itself starts the exchanges, between frames
+    else
+        gateHook_ = engine.AddPhaseHook(FramePhase::Queue, [this] { OpenGateAfterFirstFrame(); });
+}
 
 HttpClient::~HttpClient() {
-    aborting_ = true;
+    if (gateHook_) engine_.RemovePhaseHook(gateHook_);
+    {
+        std::lock_guard gate(gateMutex_);
+        aborting_ = true;
+    }
+    gateChanged_.notify_all();
     std::lock_guard lock(mutex_);
     for (auto& w : workers_)
         if (w->thread.joinable()) w->thread.join();
@@ -149,6 +159,23 @@ void HttpClient::ReapFinished() {
     }
 }
 
+void HttpClient::OpenGateAfterFirstFrame() {
+    if (engine_.TimeData().frameCount < 2) return;
+    engine_.RemovePhaseHook(gateHook_);
+    gateHook_ = 0;
+    {
+        std::lock_guard gate(gateMutex_);
+        gateOpen_ = true;
+    }
+    gateChanged_.notify_all();
+}
+
+bool HttpClient::WaitForGate() {
+    std::unique_lock gate(gateMutex_);
+    gateChanged_.wait(gate, [this] { return gateOpen_ || aborting_.load(); });
+    return !aborting_.load();
+}
+
 void HttpClient::Send(HttpRequest request, std::function<void(const HttpResponse&)> done) {
     ++inFlight_;
     // In a repeatable run the queue starts the exchange between frames and waits for it; a run
@@ -166,7 +193,8 @@ void HttpClient::Start(std::uint64_t ticket, HttpRequest request, std::function<
     Worker* self = worker.get();
     MainThreadQueue* queue = &engine_.Queue();
     self->thread = std::thread([this, self, queue, ticket, request = std::move(request), done = std::move(done)]() mutable {
-        HttpResponse response = Perform(request, &aborting_);
+        HttpResponse response;
+        if (WaitForGate()) response = Perform(request, &aborting_);
         std::function<void()> work;
         if (!aborting_.load()) {
             // The queue outlives this service: the engine drops services before it.

@@ -6,9 +6,13 @@
 // its answer is taken on the first frame after it arrives. In a repeatable run (headless on the
 // fixed clock) it starts between frames and the frame loop waits for it there, up to the request's
 // own time-out, so the answer is taken on the frame after the one that sent it (see
-// MainThreadQueue). Destroying the engine aborts the transfers still running and waits for their
-// threads; their responses are dropped, and a request not yet started is never sent.
+// MainThreadQueue). In a window a worker opens the HTTP library only when a frame after the first
+// begins: the load holds the dynamic loader's lock for several milliseconds (libcurl and the two
+// dozen libraries behind it), which drawing the first frame needs too (the font library,
+// thread-local set-up), and a run that ends with its first frame does not wait for it. Destroying the engine aborts the transfers still running and waits for their threads;
+// their responses are dropped, and a request not yet started is never sent.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -46,12 +50,19 @@ private:
     };
     void Start(std::uint64_t ticket, HttpRequest request, std::function<void(const HttpResponse&)> done);
     void ReapFinished();
+    void OpenGateAfterFirstFrame();
+    // False when the engine is ending before the gate opened.
+    bool WaitForGate();
 
     Engine& engine_;
     std::atomic<bool> aborting_{false};
     std::atomic<int> inFlight_{0};
     std::mutex mutex_;
     std::list<std::unique_ptr<Worker>> workers_;
+    std::mutex gateMutex_;
+    std::condition_variable gateChanged_;
+    bool gateOpen_ = false;
+    int gateHook_ = 0;
 };
 
 }  // namespace engine

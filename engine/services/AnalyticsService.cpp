@@ -1,7 +1,5 @@
 #include "engine/services/AnalyticsService.h"
 
-#include <thread>
-
 #include "engine/routine/MainThreadQueue.h"
 
 namespace engine {
@@ -21,14 +19,10 @@ AnalyticsService::AnalyticsService(Engine& engine) : engine_(engine) {}
 AnalyticsService& AnalyticsService::Current() { return Engine::Current().Service<AnalyticsService>(); }
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onResult) {
-    MainThreadQueue& queue = engine_.Queue();
-    const DependencyStatus status = answer_;
-    std::thread worker([&queue, status, onResult = std::move(onResult)] {
-        queue.Post([status, onResult] {
-            if (onResult) onResult(status);
-        });
+    // The queue hands the answer over at the start of the next frame, as a worker's would be.
+    engine_.Queue().Post([status = answer_, onResult = std::move(onResult)] {
+        if (onResult) onResult(status);
     });
-    worker.join();
 }
 
 void AnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {

@@ -1,7 +1,7 @@
 #pragma once
-// The local analytics service: a dependency check answered from a worker thread (handled on the
-// main thread), a collection switch, and events appended with their parameters and time as JSON
-// lines to analytics.jsonl in the data folder. One per engine.
+// The local analytics service: a dependency check answered on the main thread in a later frame, a
+// collection switch, and events appended with their parameters and time as JSON lines to
+// analytics.jsonl in the data folder. One per engine.
 #include <functional>
 #include <string>
 #include <utility>

@@ -75,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                                2, "--input /nonexistent/in.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The libraries the engine opens on first use stay out of the executable's own list, or every
+// start would load them and their dependencies. The loader lists what it would load, without running
+// the game.
+TEST(ExecutableTest, TheLibrariesOpenedOnFirstUseAreNotLoadedAtStart) {
+    RunResult r = WaitForGame(testing_support::StartGame(
+        {}, testing_support::EnvironmentWithoutDisplay({}, {"LD_TRACE_LOADED_OBJECTS=1"})));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_NE(r.output.find("libSDL2-2.0.so.0"), std::string::npos) << r.output;  // the loader's list
+    for (const char* lazy : {"libSDL2_ttf", "libSDL2_mixer", "libcurl"})
+        EXPECT_EQ(r.output.find(lazy), std::string::npos) << lazy << " is linked:\n" << r.output;
+}
+
 TEST(ExecutableTest, HeadlessRunWritesItsReport) {
     fs::path dir = TempDir("game-headless");
     fs::path report = dir / "r.json";

@@ -181,6 +181,29 @@ TEST(HttpClient, EndingAWindowedEngineAbortsATransferStillWaiting) {
     EXPECT_FALSE(called);
 }
 
+// In a window the HTTP library is opened only once a frame after the first begins (its load would
+// hold up the first frame's drawing), so an engine ended by then neither sends nor waits for it.
+TEST(HttpClient, AWindowedEngineEndedWithItsFirstFrameSendsNothing) {
+    net_test::LocalHttpServer server;
+    server.Hang("/hang");
+    server.Start();
+    for (const int frames : {0, 1}) {
+        SCOPED_TRACE(frames);
+        bool called = false;
+        {
+            engine::EngineConfig config;
+            config.clock = std::make_unique<engine::WallClock>();
+            engine::Engine engine(std::move(config));
+            ASSERT_FALSE(engine.Queue().Repeatable());
+            HttpClient::Current().Send(Get(server.Url("/hang"), 60000), [&](const HttpResponse&) { called = true; });
+            engine.RunFrames(frames);
+            EXPECT_EQ(HttpClient::Current().InFlight(), 1);
+        }
+        EXPECT_FALSE(called);
+        EXPECT_EQ(server.Hits(), 0);
+    }
+}
+
 // Headless on the fixed clock, every answer is taken on the frame after the one that sent it,
 // however long the worker took (up to the request's time-out), and answers keep their sending order.
 TEST(HttpClient, ARepeatableRunTakesEveryAnswerOnTheFrameAfterItWasSent) {
