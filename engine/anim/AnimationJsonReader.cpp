@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/anim/AnimationAssetError.h"
 #include "engine/core/Application.h"
+#include "engine/data/QuickJson.h"
 
 namespace engine {
 
@@ -34,7 +36,9 @@ AnimationJsonReader::AnimationJsonReader(std::string kind, std::string assetPath
     std::stringstream text;
     text << in.rdbuf();
     try {
-        root_ = Json::parse(text.str());
+        const std::string whole = text.str();
+        std::optional<Json> plain = ParsePlainJson(whole);
+        root_ = plain ? std::move(*plain) : Json::parse(whole);
     } catch (const Json::exception& e) {  // syntax errors and numbers out of range alike
         Fail("", std::string("bad JSON: ") + e.what());
     }

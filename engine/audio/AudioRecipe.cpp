@@ -4,10 +4,13 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/data/QuickJson.h"
 
 namespace engine {
 
@@ -218,7 +221,8 @@ AudioRecipe AudioRecipe::Parse(std::string_view json, const std::string& origin)
     RecipeReader reader(origin);
     Json root;
     try {
-        root = Json::parse(json);
+        std::optional<Json> plain = ParsePlainJson(json);
+        root = plain ? std::move(*plain) : Json::parse(json);
     } catch (const Json::exception& e) {  // syntax errors and numbers out of range alike
         reader.Fail("", std::string("not valid JSON: ") + e.what());
     }
