@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/SoftwarePolygons.h"
 #include "engine/render/Texture2D.h"
@@ -145,15 +146,49 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
     ScaledCopies::Opacity opacity;
     SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, color, opacity);
     if (!kept) return false;
+    // The tint is in the copy's pixels: a plain copy, or a blend without modulation. The renderer
+    // draws the copy in its one blend mode; plain rows are copied straight into its picture when
+    // there is one, since both give the very same pixels and a second mode would cost a remap.
+    ScaledCopies::Pixels pixels = polygonTarget_ ? ScaledCopies::PixelsOf(kept) : ScaledCopies::Pixels{};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    // The tint is in the copy's pixels: a plain copy, or a blend without modulation.
+    if (pixels.data) SDL_SetTextureBlendMode(kept, blend);
+    SDL_Rect visible{0, 0, polygonTarget_ ? polygonTarget_->w : 0, polygonTarget_ ? polygonTarget_->h : 0};
+    if (pixels.data && SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect rendererClip;
+        SDL_RenderGetClipRect(renderer_, &rendererClip);
+        SDL_IntersectRect(&visible, &rendererClip, &visible);
+    }
+    bool flushed = false;
     auto copyRows = [&](int top, int rows, bool plain) {
         if (rows <= 0) return;
-        SDL_SetTextureBlendMode(kept, plain ? SDL_BLENDMODE_NONE : blend);
         const SDL_Rect from{0, top, width, rows};
         const SDL_Rect to{atX, atY + top, width, rows};
-        SDL_RenderCopy(renderer_, kept, &from, &to);
+        if (!pixels.data) {
+            SDL_SetTextureBlendMode(kept, plain ? SDL_BLENDMODE_NONE : blend);
+            SDL_RenderCopy(renderer_, kept, &from, &to);
+            return;
+        }
+        if (!plain) {
+            SDL_RenderCopy(renderer_, kept, &from, &to);
+            return;
+        }
+        SDL_Rect shownRows;
+        if (!SDL_IntersectRect(&to, &visible, &shownRows)) return;
+        if (!flushed) {
+            Flush();
+            SDL_RenderFlush(renderer_);
+            flushed = true;
+        }
+        const std::size_t bytes = static_cast<std::size_t>(shownRows.w) * 4;
+        for (int y = shownRows.y; y < shownRows.y + shownRows.h; ++y) {
+            const std::uint8_t* in = pixels.data + static_cast<std::ptrdiff_t>(y - atY) * pixels.pitch +
+                                     static_cast<std::ptrdiff_t>(shownRows.x - atX) * 4;
+            std::uint8_t* out = static_cast<std::uint8_t*>(polygonTarget_->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * polygonTarget_->pitch +
+                                static_cast<std::ptrdiff_t>(shownRows.x) * 4;
+            std::memcpy(out, in, bytes);
+        }
     };
     constexpr int kFewestPlainRows = 8;  // a band of opaque rows worth a copy of its own
     const SDL_Rect band{0, opacity.bandTop, width, opacity.bandRows};
