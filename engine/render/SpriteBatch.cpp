@@ -19,6 +19,7 @@ void SpriteBatch::Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, 
     if (renderer) SDL_GetRendererOutputSize(renderer, &output_.x, &output_.y);
     if (copyUpright_) copies_.BeginPass();
     texture_ = nullptr;
+    clearPending_ = false;
     vertices_.clear();
     indices_.clear();
 }
@@ -70,6 +71,7 @@ bool SpriteBatch::TryPolygon(SDL_Texture* texture, const Vector2 (&p)[4], const 
     const std::vector<std::uint8_t>& pixels = picture.PixelsTopDown();
     if (pixels.size() != static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4)
         return false;
+    ClearIfPending();
     Flush();
     SDL_RenderFlush(renderer_);
     SDL_Rect clip{0, 0, polygonTarget_->w, polygonTarget_->h};
@@ -84,6 +86,7 @@ bool SpriteBatch::TryPolygon(SDL_Texture* texture, const Vector2 (&p)[4], const 
 void SpriteBatch::CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                            const std::shared_ptr<Texture2D>* source, const SDL_Rect* clip) {
     if (source && keepStretch_ && CopyKeptStretch(texture, src, dst, color, *source, clip)) return;
+    ClearIfPending();
     if (source && StretchIntoTarget(texture, src, dst, color, *source)) return;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -159,6 +162,15 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
         SDL_RenderGetClipRect(renderer_, &rendererClip);
         SDL_IntersectRect(&visible, &rendererClip, &visible);
     }
+    // Plain over every pixel of the output: a clear before it would be painted over.
+    const bool coversOutput = pixels.data && !SDL_HasIntersection(&opacity.translucent, &shown) && atX <= 0 &&
+                              atY <= 0 && atX + width >= polygonTarget_->w && atY + height >= polygonTarget_->h &&
+                              visible.x == 0 && visible.y == 0 && visible.w == polygonTarget_->w &&
+                              visible.h == polygonTarget_->h;
+    if (coversOutput)
+        clearPending_ = false;
+    else
+        ClearIfPending();
     bool flushed = false;
     auto copyRows = [&](int top, int rows, bool plain) {
         if (rows <= 0) return;
@@ -222,6 +234,7 @@ void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Ve
     keepStretch_ = keepStretch;
     if (copyUpright_ && TryCopy(texture, pixels, uv, color, source)) return;
     if (polygonTarget_ && TryPolygon(texture, pixels, uv, color, source)) return;
+    ClearIfPending();
     if (texture != texture_) {
         Flush();
         texture_ = texture;
@@ -233,6 +246,13 @@ void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Ve
     // Upper-left first: SDL 2.26's software renderer takes a two-triangle rectangle that starts at
     // the lower-left corner for a blit and samples the wrong part of the texture.
     for (int i : {3, 2, 1, 3, 1, 0}) indices_.push_back(base + i);
+}
+
+void SpriteBatch::ClearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    Flush();
+    SDL_RenderClear(renderer_);
 }
 
 void SpriteBatch::Flush() {

@@ -33,6 +33,11 @@ public:
     void Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4], SDL_Color color,
               const std::shared_ptr<Texture2D>* source = nullptr, bool keepStretch = true);
     void Flush();
+    // The output is cleared (to the renderer's draw colour) right before the first drawing of the
+    // pass, unless that drawing is an opaque copy over every pixel of it, which makes the clear
+    // moot. ClearIfPending clears now if nothing was drawn.
+    void ClearBeforeDrawing() { clearPending_ = true; }
+    void ClearIfPending();
     long long DrawCalls() const { return drawCalls_; }
     // The kept stretches go; call while their renderer is still there.
     void DropCopies() { copies_.Clear(); }
@@ -61,6 +66,7 @@ private:
     SDL_Surface* polygonTarget_ = nullptr;
     SDL_Point output_{0, 0};
     bool keepStretch_ = true;
+    bool clearPending_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     long long drawCalls_ = 0;
