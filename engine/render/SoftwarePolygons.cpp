@@ -129,21 +129,38 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
         const float px = static_cast<float>(xs) + 0.5f;
         float u = u0 + (px - q0.x) * dudx + (py - q0.y) * dudy;
         float v = v0 + (px - q0.x) * dvdx + (py - q0.y) * dvdy;
+        // Along an upright row the texel row stays the same: its place and weight are found once.
+        const bool levelRow = dvdx == 0.0f;
+        int rowY = 0, nextRowY = 0;
+        std::uint32_t rowWeight = 0;
+        if (textured && texels.smooth && levelRow) {
+            const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(lastRow));
+            rowY = static_cast<int>(fv);
+            nextRowY = std::min(rowY + 1, lastRow);
+            rowWeight = static_cast<std::uint32_t>((fv - static_cast<float>(rowY)) * 128.0f);
+        }
         for (int x = xs; x < xe; ++x, u += dudx, v += dvdx) {
             std::uint32_t r = cr, g = cg, b = cb, a = ca;
             if (textured && texels.smooth) {
                 // Between texel centres, clamped at the picture's edges.
                 const float fu = std::clamp(u - 0.5f, 0.0f, static_cast<float>(last));
-                const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(lastRow));
-                const int ix = static_cast<int>(fu), iy = static_cast<int>(fv);
-                const int nx = std::min(ix + 1, last), ny = std::min(iy + 1, lastRow);
-                // Weights of 7 bits, as SDL's linear stretch weighs.
-                const std::uint32_t wx = static_cast<std::uint32_t>((fu - static_cast<float>(ix)) * 128.0f);
-                const std::uint32_t wy = static_cast<std::uint32_t>((fv - static_cast<float>(iy)) * 128.0f);
+                int iy = rowY, ny = nextRowY;
+                std::uint32_t wy = rowWeight;
+                if (!levelRow) {
+                    const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(lastRow));
+                    iy = static_cast<int>(fv);
+                    ny = std::min(iy + 1, lastRow);
+                    wy = static_cast<std::uint32_t>((fv - static_cast<float>(iy)) * 128.0f);
+                }
+                const int ix = static_cast<int>(fu);
+                const int nx = std::min(ix + 1, last);
                 const std::uint8_t* t00 = texels.rgba + (static_cast<std::size_t>(iy) * stride + ix) * 4;
                 const std::uint8_t* t10 = texels.rgba + (static_cast<std::size_t>(iy) * stride + nx) * 4;
                 const std::uint8_t* t01 = texels.rgba + (static_cast<std::size_t>(ny) * stride + ix) * 4;
                 const std::uint8_t* t11 = texels.rgba + (static_cast<std::size_t>(ny) * stride + nx) * 4;
+                if ((t00[3] | t10[3] | t01[3] | t11[3]) == 0) continue;  // clear all round: nothing shows
+                // Weights of 7 bits, as SDL's linear stretch weighs.
+                const std::uint32_t wx = static_cast<std::uint32_t>((fu - static_cast<float>(ix)) * 128.0f);
                 std::uint32_t mixed[4];
                 for (int k = 0; k < 4; ++k) {
                     const std::uint32_t top = (t00[k] * (128 - wx) + t10[k] * wx) >> 7;

@@ -162,13 +162,12 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
         SDL_RenderGetClipRect(renderer_, &rendererClip);
         SDL_IntersectRect(&visible, &rendererClip, &visible);
     }
-    // Plain over every pixel of the output: a clear before it would be painted over.
-    const bool coversOutput = pixels.data && !SDL_HasIntersection(&opacity.translucent, &shown) && atX <= 0 &&
-                              atY <= 0 && atX + width >= polygonTarget_->w && atY + height >= polygonTarget_->h &&
-                              visible.x == 0 && visible.y == 0 && visible.w == polygonTarget_->w &&
-                              visible.h == polygonTarget_->h;
-    if (coversOutput)
-        clearPending_ = false;
+    // Plain where it shows: the pass's clear is needed only around it, as the copy paints over
+    // the rest.
+    const bool plainCopy = pixels.data && !SDL_HasIntersection(&opacity.translucent, &shown) && !clip &&
+                           !SDL_RenderIsClipEnabled(renderer_);
+    if (plainCopy && clearPending_)
+        ClearAround({atX, atY, width, height});
     else
         ClearIfPending();
     bool flushed = false;
@@ -253,6 +252,28 @@ void SpriteBatch::ClearIfPending() {
     clearPending_ = false;
     Flush();
     SDL_RenderClear(renderer_);
+}
+
+void SpriteBatch::ClearAround(const SDL_Rect& covered) {
+    clearPending_ = false;
+    Flush();
+    const SDL_Rect output{0, 0, output_.x, output_.y};
+    SDL_Rect c;
+    if (!SDL_IntersectRect(&covered, &output, &c)) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // Filled without blending, as a clear fills.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect bands[4] = {{0, 0, output.w, c.y},
+                               {0, c.y + c.h, output.w, output.h - c.y - c.h},
+                               {0, c.y, c.x, c.h},
+                               {c.x + c.w, c.y, output.w - c.x - c.w, c.h}};
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
 void SpriteBatch::Flush() {

@@ -35,7 +35,7 @@ public:
     void Flush();
     // The output is cleared (to the renderer's draw colour) right before the first drawing of the
     // pass, unless that drawing is an opaque copy over every pixel of it, which makes the clear
-    // moot. ClearIfPending clears now if nothing was drawn.
+    // moot (it then clears only around it). ClearIfPending clears now if nothing was drawn.
     void ClearBeforeDrawing() { clearPending_ = true; }
     void ClearIfPending();
     long long DrawCalls() const { return drawCalls_; }
@@ -44,6 +44,8 @@ public:
     std::size_t KeptCopies() const { return copies_.Count(); }
 
 private:
+    // The pending clear, of the output less what an opaque copy about to be drawn covers.
+    void ClearAround(const SDL_Rect& covered);
     // Draws the quad into the polygon target, if it can.
     bool TryPolygon(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
                     const std::shared_ptr<Texture2D>* source);
