@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/SoftwareBlend.h"
 #include "engine/render/SoftwarePolygons.h"
 #include "engine/render/Texture2D.h"
 
@@ -152,7 +153,8 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
     // The tint is in the copy's pixels: a plain copy, or a blend without modulation. The renderer
     // draws the copy in its one blend mode; plain rows are copied straight into its picture when
     // there is one, since both give the very same pixels and a second mode would cost a remap.
-    ScaledCopies::Pixels pixels = polygonTarget_ ? ScaledCopies::PixelsOf(kept) : ScaledCopies::Pixels{};
+    const bool straight = polygonTarget_ && polygonTarget_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    ScaledCopies::Pixels pixels = straight ? ScaledCopies::PixelsOf(kept) : ScaledCopies::Pixels{};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
     if (pixels.data) SDL_SetTextureBlendMode(kept, blend);
@@ -180,7 +182,8 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
             SDL_RenderCopy(renderer_, kept, &from, &to);
             return;
         }
-        if (!plain) {
+        // Blended here only where it gives SDL's own pixels.
+        if (!plain && (blend != SDL_BLENDMODE_BLEND || !CanBlendLikeSdl())) {
             SDL_RenderCopy(renderer_, kept, &from, &to);
             return;
         }
@@ -191,15 +194,19 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
             SDL_RenderFlush(renderer_);
             flushed = true;
         }
-        const std::size_t bytes = static_cast<std::size_t>(shownRows.w) * 4;
-        for (int y = shownRows.y; y < shownRows.y + shownRows.h; ++y) {
-            const std::uint8_t* in = pixels.data + static_cast<std::ptrdiff_t>(y - atY) * pixels.pitch +
-                                     static_cast<std::ptrdiff_t>(shownRows.x - atX) * 4;
-            std::uint8_t* out = static_cast<std::uint8_t*>(polygonTarget_->pixels) +
-                                static_cast<std::ptrdiff_t>(y) * polygonTarget_->pitch +
-                                static_cast<std::ptrdiff_t>(shownRows.x) * 4;
-            std::memcpy(out, in, bytes);
+        const std::uint8_t* in = pixels.data + static_cast<std::ptrdiff_t>(shownRows.y - atY) * pixels.pitch +
+                                 static_cast<std::ptrdiff_t>(shownRows.x - atX) * 4;
+        std::uint8_t* out = static_cast<std::uint8_t*>(polygonTarget_->pixels) +
+                            static_cast<std::ptrdiff_t>(shownRows.y) * polygonTarget_->pitch +
+                            static_cast<std::ptrdiff_t>(shownRows.x) * 4;
+        if (!plain) {
+            BlendRows(in, pixels.pitch, out, polygonTarget_->pitch, shownRows.w, shownRows.h);
+            return;
         }
+        const std::size_t bytes = static_cast<std::size_t>(shownRows.w) * 4;
+        for (int y = 0; y < shownRows.h; ++y)
+            std::memcpy(out + static_cast<std::ptrdiff_t>(y) * polygonTarget_->pitch,
+                        in + static_cast<std::ptrdiff_t>(y) * pixels.pitch, bytes);
     };
     constexpr int kFewestPlainRows = 8;  // a band of opaque rows worth a copy of its own
     const SDL_Rect band{0, opacity.bandTop, width, opacity.bandRows};
