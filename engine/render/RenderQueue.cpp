@@ -15,14 +15,29 @@ namespace engine {
 void RenderQueue::Visit(const GameObject& object, const Renderer& renderer) {
     if (!object.ActiveInHierarchy()) return;
     if (&object != root_)
-        if (auto* overlay = object.GetComponent<WorldOverlay>(); overlay && overlay->Enabled()) return;
+        for (auto& component : object.Components())
+            if (KindOf(*component).overlay) {
+                if (dynamic_cast<const WorldOverlay*>(component.get())->Enabled())
+                    return;
+                break;  // the object's first overlay decides
+            }
     for (auto& component : object.Components()) {
+        if (!KindOf(*component).draws) continue;
         auto* drawable = dynamic_cast<WorldDrawable*>(component.get());
-        if (!drawable || !drawable->ShouldDraw()) continue;
+        if (!drawable->ShouldDraw()) continue;
         items_.push_back(Item{renderer.SortingLayerIndex(drawable->DrawSortingLayer()),
                               drawable->DrawSortingOrder(), static_cast<int>(items_.size()), drawable});
     }
     for (auto& child : object.Children()) Visit(*child, renderer);
+}
+
+const RenderQueue::Kind& RenderQueue::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const Kind& kind : kinds_)
+        if (kind.type == type) return kind;
+    kinds_.push_back({type, dynamic_cast<const WorldDrawable*>(&component) != nullptr,
+                      dynamic_cast<const WorldOverlay*>(&component) != nullptr});
+    return kinds_.back();
 }
 
 void RenderQueue::Collect(SceneManager& scenes, const Renderer& renderer) {

@@ -3,6 +3,7 @@
 // the active one, depth first), sorted by sorting layer, then order in layer, then that scene order.
 // A subtree under an enabled WorldOverlay is left to that overlay, which collects it on its own.
 #include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,7 @@ class Renderer;
 class SceneManager;
 class SpriteBatch;
 class WorldDrawable;
+class Component;
 
 class RenderQueue {
 public:
@@ -23,6 +25,14 @@ public:
 
 private:
     void Visit(const GameObject& object, const Renderer& renderer);
+    struct Kind {
+        const std::type_info* type;
+        bool draws;    // a WorldDrawable
+        bool overlay;  // a WorldOverlay
+    };
+    // What components of this one's dynamic type are, found once per type: a cast that fails walks
+    // the type's bases and compares names, for every component of every object every frame.
+    const Kind& KindOf(const Component& component);
     void Sort();
     struct Item {
         int layer;
@@ -32,6 +42,7 @@ private:
     };
     std::vector<Item> items_;
     const GameObject* root_ = nullptr;  // the subtree being collected, drawn despite its overlay
+    std::vector<Kind> kinds_;
 };
 
 }  // namespace engine
