@@ -328,7 +328,7 @@ void Renderer::DrawScene() {
     tracking_ = false;
     if (world) {
         batch_->Begin(renderer_, camera->WorldToPixels(), software_, software_ ? PolygonTarget() : nullptr);
-        if (worldClears) batch_->ClearBeforeDrawing();
+        if (worldClears) batch_->ClearBeforeDrawing(clearColor_);
         queue_->Draw(*batch_);
         batch_->ClearIfPending();
     }

@@ -257,29 +257,43 @@ void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Ve
 void SpriteBatch::ClearIfPending() {
     if (!clearPending_) return;
     clearPending_ = false;
-    Flush();
-    SDL_RenderClear(renderer_);
+    FillClear(nullptr, 0);
 }
 
 void SpriteBatch::ClearAround(const SDL_Rect& covered) {
     clearPending_ = false;
-    Flush();
     const SDL_Rect output{0, 0, output_.x, output_.y};
     SDL_Rect c;
     if (!SDL_IntersectRect(&covered, &output, &c)) {
-        SDL_RenderClear(renderer_);
+        FillClear(nullptr, 0);
         return;
     }
-    // Filled without blending, as a clear fills.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(renderer_, &mode);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Rect bands[4] = {{0, 0, output.w, c.y},
                                {0, c.y + c.h, output.w, output.h - c.y - c.h},
                                {0, c.y, c.x, c.h},
                                {c.x + c.w, c.y, output.w - c.x - c.w, c.h}};
+    SDL_Rect shown[4];
+    int count = 0;
     for (const SDL_Rect& band : bands)
-        if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer_, &band);
+        if (band.w > 0 && band.h > 0) shown[count++] = band;
+    if (count > 0) FillClear(shown, count);
+}
+
+void SpriteBatch::FillClear(const SDL_Rect* rects, int count) {
+    Flush();
+    Uint8 r, g, b, a;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
+    if (!rects) {
+        SDL_RenderClear(renderer_);
+    } else {
+        // Without blending, as a clear fills.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(renderer_, rects, count);
+    }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
