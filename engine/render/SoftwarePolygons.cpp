@@ -179,6 +179,28 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
                                                    : ShadeSpan<Sampling::Nearest, false>)
                       : dvdx == 0.0f   ? ShadeSpan<Sampling::Smooth, true>
                                        : ShadeSpan<Sampling::Smooth, false>;
+    // An upright rectangle (a stretch, a particle) has corners on whole pixels, so no pixel centre
+    // lies on an edge: every row spans the same pixels, and the edges need no testing.
+    const bool upright = count == 4 && ((p[0].position.x == p[3].position.x && p[1].position.x == p[2].position.x &&
+                                         p[0].position.y == p[1].position.y && p[2].position.y == p[3].position.y) ||
+                                        (p[0].position.x == p[1].position.x && p[2].position.x == p[3].position.x &&
+                                         p[0].position.y == p[3].position.y && p[1].position.y == p[2].position.y));
+    if (upright) {
+        const int left = static_cast<int>(minX), right = static_cast<int>(maxX);
+        const int top = static_cast<int>(minY), bottom = static_cast<int>(maxY);
+        const int xs = std::max(left, x0), xe = std::min(right, x1);
+        if (xs >= xe) return;
+        const float px = static_cast<float>(xs) + 0.5f;
+        for (int y = std::max(top, y0); y < std::min(bottom, y1); ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * target.pitch);
+            const float u = u0 + (px - q0.x) * dudx + (py - q0.y) * dudy;
+            const float v = v0 + (px - q0.x) * dvdx + (py - q0.y) * dvdy;
+            span(row, xs, xe, u, v, shading);
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         // The row's span: where every edge's value is inside.
