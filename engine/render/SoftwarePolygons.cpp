@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -14,6 +15,22 @@ struct Edge {
     float a, b, c;  // inside where a*x + b*y + c > 0, or == 0 on a top or left edge
     bool topLeft;
 };
+
+// A texel's four bytes, the first lowest.
+inline std::uint32_t Texel(const std::uint8_t* t) {
+    std::uint32_t v;
+    std::memcpy(&v, t, 4);
+    return v;
+}
+
+// (a * (128 - w) + b * w) >> 7 for each of the four bytes, two at a time: no field of 16 bits
+// overflows into the next (255 * 128 < 65536).
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    constexpr std::uint32_t kEvery = 0x00FF00FFu;
+    const std::uint32_t low = (((a & kEvery) * (128 - w) + (b & kEvery) * w) >> 7) & kEvery;
+    const std::uint32_t high = ((((a >> 8) & kEvery) * (128 - w) + ((b >> 8) & kEvery) * w) >> 7) & kEvery;
+    return low | (high << 8);
+}
 
 enum class Sampling { Fill, Nearest, NearestUntinted, Smooth };
 
@@ -62,15 +79,10 @@ void ShadeSpan(std::uint32_t* row, int xs, int xe, float u, float v, const Shadi
             if ((t00[3] | t10[3] | t01[3] | t11[3]) == 0) continue;  // clear all round: nothing shows
             // Weights of 7 bits, as SDL's linear stretch weighs.
             const std::uint32_t wx = static_cast<std::uint32_t>((fu - static_cast<float>(ix)) * 128.0f);
-            std::uint32_t mixed[4];
-            for (int k = 0; k < 4; ++k) {
-                const std::uint32_t top = (t00[k] * (128 - wx) + t10[k] * wx) >> 7;
-                const std::uint32_t bottom = (t01[k] * (128 - wx) + t11[k] * wx) >> 7;
-                mixed[k] = (top * (128 - wy) + bottom * wy) >> 7;
-            }
-            if (mixed[3] == 0) continue;
-            r = Mul255(mixed[0], s.cr), g = Mul255(mixed[1], s.cg), b = Mul255(mixed[2], s.cb);
-            a = Mul255(mixed[3], s.ca);
+            const std::uint32_t mixed = Lerp(Lerp(Texel(t00), Texel(t10), wx), Lerp(Texel(t01), Texel(t11), wx), wy);
+            if ((mixed >> 24) == 0) continue;
+            r = Mul255(mixed & 0xFF, s.cr), g = Mul255((mixed >> 8) & 0xFF, s.cg);
+            b = Mul255((mixed >> 16) & 0xFF, s.cb), a = Mul255(mixed >> 24, s.ca);
         } else if constexpr (kMode != Sampling::Fill) {
             // Cut toward zero: the same as rounding down once clamped at 0.
             const int tx = std::clamp(static_cast<int>(u), 0, s.last);
