@@ -99,6 +99,7 @@ TEST(MallocAllocationTest, AGameInPlayUnderAUtf8CultureAllocatesNothing) {
     play.Launch().StepUntil([] { return false; }, 8 * 60 - kWarmUp - kCounted + 90);
     ASSERT_EQ(InPlayOrWhy(play), "");
     const float standingX = playerX();
+    if (std::getenv("ALLOC_RING_OUT")) std::printf("counting steady frames\n");
     const long long standingBefore = perf_test::ThreadMallocCalls();
     for (int i = 0; i < kCounted; ++i) play.Launch().Step();
     const long long standing = perf_test::ThreadMallocCalls() - standingBefore;
