@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -31,13 +32,19 @@ void RenderQueue::Visit(const GameObject& object, const Renderer& renderer) {
     for (auto& child : object.Children()) Visit(*child, renderer);
 }
 
-const RenderQueue::Kind& RenderQueue::KindOf(const Component& component) {
+RenderQueue::Kind RenderQueue::KindOf(const Component& component) {
     const std::type_info* type = &typeid(component);
-    for (const Kind& kind : kinds_)
+    auto find = [&] {
+        return Kind{type, dynamic_cast<const WorldDrawable*>(&component) != nullptr,
+                    dynamic_cast<const WorldOverlay*>(&component) != nullptr};
+    };
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kinds_.size();
+    for (std::size_t tried = 0; tried < kinds_.size(); ++tried, i = (i + 1) % kinds_.size()) {
+        Kind& kind = kinds_[i];
         if (kind.type == type) return kind;
-    kinds_.push_back({type, dynamic_cast<const WorldDrawable*>(&component) != nullptr,
-                      dynamic_cast<const WorldOverlay*>(&component) != nullptr});
-    return kinds_.back();
+        if (!kind.type) return kind = find();
+    }
+    return find();  // more types than room: asked each time
 }
 
 void RenderQueue::Collect(SceneManager& scenes, const Renderer& renderer) {
