@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,14 +16,35 @@ namespace engine {
 void RenderQueue::Visit(const GameObject& object, const Renderer& renderer) {
     if (!object.ActiveInHierarchy()) return;
     if (&object != root_)
-        if (auto* overlay = object.GetComponent<WorldOverlay>(); overlay && overlay->Enabled()) return;
+        for (auto& component : object.Components())
+            if (KindOf(*component).overlay) {
+                if (dynamic_cast<const WorldOverlay*>(component.get())->Enabled())
+                    return;
+                break;  // the object's first overlay decides
+            }
     for (auto& component : object.Components()) {
+        if (!KindOf(*component).draws) continue;
         auto* drawable = dynamic_cast<WorldDrawable*>(component.get());
-        if (!drawable || !drawable->ShouldDraw()) continue;
+        if (!drawable->ShouldDraw()) continue;
         items_.push_back(Item{renderer.SortingLayerIndex(drawable->DrawSortingLayer()),
                               drawable->DrawSortingOrder(), static_cast<int>(items_.size()), drawable});
     }
     for (auto& child : object.Children()) Visit(*child, renderer);
+}
+
+RenderQueue::Kind RenderQueue::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    auto find = [&] {
+        return Kind{type, dynamic_cast<const WorldDrawable*>(&component) != nullptr,
+                    dynamic_cast<const WorldOverlay*>(&component) != nullptr};
+    };
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kinds_.size();
+    for (std::size_t tried = 0; tried < kinds_.size(); ++tried, i = (i + 1) % kinds_.size()) {
+        Kind& kind = kinds_[i];
+        if (kind.type == type) return kind;
+        if (!kind.type) return kind = find();
+    }
+    return find();  // more types than room: asked each time
 }
 
 void RenderQueue::Collect(SceneManager& scenes, const Renderer& renderer) {

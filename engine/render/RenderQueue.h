@@ -2,7 +2,9 @@
 // The world pass's draw list: every drawable of the loaded scenes (the surviving scene first, then
 // the active one, depth first), sorted by sorting layer, then order in layer, then that scene order.
 // A subtree under an enabled WorldOverlay is left to that overlay, which collects it on its own.
+#include <array>
 #include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -12,6 +14,7 @@ class Renderer;
 class SceneManager;
 class SpriteBatch;
 class WorldDrawable;
+class Component;
 
 class RenderQueue {
 public:
@@ -23,6 +26,14 @@ public:
 
 private:
     void Visit(const GameObject& object, const Renderer& renderer);
+    struct Kind {
+        const std::type_info* type = nullptr;
+        bool draws = false;    // a WorldDrawable
+        bool overlay = false;  // a WorldOverlay
+    };
+    // What components of this one's dynamic type are, found once per type: a cast that fails walks
+    // the type's bases and compares names, for every component of every object every frame.
+    Kind KindOf(const Component& component);
     void Sort();
     struct Item {
         int layer;
@@ -32,6 +43,8 @@ private:
     };
     std::vector<Item> items_;
     const GameObject* root_ = nullptr;  // the subtree being collected, drawn despite its overlay
+    // Kept by type in a fixed table (open addressing): looked up without a search, never grown.
+    std::array<Kind, 256> kinds_{};
 };
 
 }  // namespace engine

@@ -319,13 +319,18 @@ void Renderer::DrawScene() {
     bool covered = !world && surface_ &&
                    std::all_of(passes_.begin(), passes_.end(), [](const Pass& p) { return p.removed || p.covers; }) &&
                    FirstPassCoversScreen();
-    if (!covered) SDL_RenderClear(renderer_);
+    // On the software renderer the world pass clears as it first draws: a backdrop copied over
+    // every pixel makes the clear moot.
+    const bool worldClears = world && software_;
+    if (!covered && !worldClears) SDL_RenderClear(renderer_);
     coverPending_ = covered;
     if (!coverPending_) lastTracked_ = false;
     tracking_ = false;
     if (world) {
         batch_->Begin(renderer_, camera->WorldToPixels(), software_, software_ ? PolygonTarget() : nullptr);
+        if (worldClears) batch_->ClearBeforeDrawing(clearColor_);
         queue_->Draw(*batch_);
+        batch_->ClearIfPending();
     }
     DrawOverlayPasses();
     ClearIfUncovered();  // the picture said it would cover the screen, and drew nothing

@@ -68,14 +68,22 @@ bool ScaledCopies::AskedLastPass(const Key& key) {
 }
 
 SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, const Key& key, Opacity& opacity) {
-    SDL_Texture* copy =
+    // Stretched by the renderer into a picture of its own, then read into one whose pixels can be
+    // read in turn.
+    SDL_Texture* stretch =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
-    if (!copy) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, copy) != 0) {
-        SDL_DestroyTexture(copy);
+    if (!stretch) return nullptr;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) {
+        if (copy) SDL_DestroyTexture(copy);
+        SDL_DestroyTexture(stretch);
         return nullptr;
     }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    bool read = SDL_SetRenderTarget(renderer, stretch) == 0;
     Uint8 r, g, b, a, dr, dg, db, da;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_NONE;
     SDL_GetTextureColorMod(native, &r, &g, &b);
@@ -83,28 +91,29 @@ SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, con
     SDL_GetTextureBlendMode(native, &blend);
     SDL_GetRenderDrawColor(renderer, &dr, &dg, &db, &da);
     SDL_GetRenderDrawBlendMode(renderer, &drawBlend);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    // The stretch tinted, its alpha kept (times the tint's): blending happens when it is drawn.
-    SDL_SetTextureColorMod(native, key.tint.r, key.tint.g, key.tint.b);
-    SDL_SetTextureAlphaMod(native, key.tint.a);
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
-    const SDL_Rect whole{0, 0, key.width, key.height};
-    const bool drawn = SDL_RenderCopy(renderer, native, &key.src, &whole) == 0;
-    // Read back once, a row at a time, to know where the copy can be drawn without blending: a
-    // cell clipped to part of it may show only opaque pixels.
-    bool read = drawn;
+    if (read) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        // The stretch tinted, its alpha kept (times the tint's): blending happens when it is drawn.
+        SDL_SetTextureColorMod(native, key.tint.r, key.tint.g, key.tint.b);
+        SDL_SetTextureAlphaMod(native, key.tint.a);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        const SDL_Rect whole{0, 0, key.width, key.height};
+        read = SDL_RenderCopy(renderer, native, &key.src, &whole) == 0 &&
+               SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    }
+    // Where the copy can be drawn without blending: a cell clipped to part of it may show only
+    // opaque pixels.
     int left = key.width, right = -1, top = key.height, bottom = -1;
     int runTop = 0;  // the run of opaque rows that ends at the current row
     opacity = Opacity{};
-    std::array<std::uint32_t, kWidestCopy> row;
     for (int y = 0; read && y < key.height; ++y) {
-        const SDL_Rect line{0, y, key.width, 1};
-        read = SDL_RenderReadPixels(renderer, &line, SDL_PIXELFORMAT_ARGB8888, row.data(), key.width * 4) == 0;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * pitch);
         int first = -1, last = -1;
-        for (int x = 0; read && x < key.width; ++x)
-            if ((row[static_cast<std::size_t>(x)] >> 24) != 255) {
+        for (int x = 0; x < key.width; ++x)
+            if ((row[x] >> 24) != 255) {
                 if (first < 0) first = x;
                 last = x;
             }
@@ -121,6 +130,7 @@ SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, con
         top = std::min(top, y);
         bottom = y;
     }
+    SDL_UnlockTexture(copy);
     opacity.translucent = right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
     SDL_SetTextureBlendMode(native, blend);
     SDL_SetTextureColorMod(native, r, g, b);
@@ -128,6 +138,7 @@ SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, con
     SDL_SetRenderTarget(renderer, previous);
     SDL_SetRenderDrawColor(renderer, dr, dg, db, da);
     SDL_SetRenderDrawBlendMode(renderer, drawBlend);
+    SDL_DestroyTexture(stretch);
     if (!read) {
         SDL_DestroyTexture(copy);
         return nullptr;
@@ -135,6 +146,15 @@ SDL_Texture* ScaledCopies::Make(SDL_Renderer* renderer, SDL_Texture* native, con
     SDL_SetTextureBlendMode(copy, blend);
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);  // drawn at its own size
     return copy;
+}
+
+ScaledCopies::Pixels ScaledCopies::PixelsOf(SDL_Texture* copy) {
+    // The software renderer's streaming picture is its own memory: locking only points into it.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) return {};
+    SDL_UnlockTexture(copy);
+    return {static_cast<const std::uint8_t*>(pixels), pitch};
 }
 
 void ScaledCopies::Clear() {

@@ -6,7 +6,9 @@
 // whose size changes every frame (a pulse, a zoom) is drawn scaled as before and costs no copy.
 // The copy is made by the renderer itself, so it shows the very pixels a scaled copy would. The
 // tint is baked into it (colour and alpha): a tinted software blit costs per pixel several times a
-// plain copy, so a kept copy is drawn untinted.
+// plain copy, so a kept copy is drawn untinted. Its pixels can be read (Pixels), so that its opaque
+// parts are copied row by row without going through the renderer, whose copies are kept in one
+// blend mode: SDL remaps a picture drawn in another mode than the last, which allocates.
 #include <SDL.h>
 
 #include <array>
@@ -37,6 +39,12 @@ public:
     // null when there is none yet (draw it scaled).
     SDL_Texture* Find(SDL_Renderer* renderer, SDL_Texture* native, const std::shared_ptr<Texture2D>& source,
                       const SDL_Rect& src, int width, int height, SDL_Color tint, Opacity& opacity);
+    // The pixels of a copy Find returned (ARGB, rows from the top), valid while the copy is kept.
+    struct Pixels {
+        const std::uint8_t* data = nullptr;
+        int pitch = 0;
+    };
+    static Pixels PixelsOf(SDL_Texture* copy);
     // Destroys every copy; call while their renderer is still there.
     void Clear();
     std::size_t Count() const { return copies_.size(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -14,6 +15,102 @@ struct Edge {
     float a, b, c;  // inside where a*x + b*y + c > 0, or == 0 on a top or left edge
     bool topLeft;
 };
+
+// A texel's four bytes, the first lowest.
+inline std::uint32_t Texel(const std::uint8_t* t) {
+    std::uint32_t v;
+    std::memcpy(&v, t, 4);
+    return v;
+}
+
+// (a * (128 - w) + b * w) >> 7 for each of the four bytes, two at a time: no field of 16 bits
+// overflows into the next (255 * 128 < 65536).
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    constexpr std::uint32_t kEvery = 0x00FF00FFu;
+    const std::uint32_t low = (((a & kEvery) * (128 - w) + (b & kEvery) * w) >> 7) & kEvery;
+    const std::uint32_t high = ((((a >> 8) & kEvery) * (128 - w) + ((b >> 8) & kEvery) * w) >> 7) & kEvery;
+    return low | (high << 8);
+}
+
+enum class Sampling { Fill, Nearest, NearestUntinted, Smooth };
+
+// What every pixel of a polygon's spans shares.
+struct Shading {
+    const std::uint8_t* rgba;
+    std::size_t stride;
+    int last, lastRow;  // the picture's last column and row
+    std::uint32_t cr, cg, cb, ca;
+    bool keepsAlpha;
+    float dudx, dvdx;  // texel coordinates per pixel along a row
+};
+
+// One row's pixels xs..xe (exclusive), u and v at the first one's centre. Made once per way of
+// sampling, so that the loop tests nothing that is the same for the whole polygon.
+template <Sampling kMode, bool kLevel>
+void ShadeSpan(std::uint32_t* row, int xs, int xe, float u, float v, const Shading& s) {
+    // Along an upright row the texel row stays the same: its place and weight are found once.
+    int rowY = 0, nextRowY = 0;
+    std::uint32_t rowWeight = 0;
+    if constexpr (kMode == Sampling::Smooth && kLevel) {
+        const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(s.lastRow));
+        rowY = static_cast<int>(fv);
+        nextRowY = std::min(rowY + 1, s.lastRow);
+        rowWeight = static_cast<std::uint32_t>((fv - static_cast<float>(rowY)) * 128.0f);
+    }
+    for (int x = xs; x < xe; ++x, u += s.dudx, v += s.dvdx) {
+        std::uint32_t r = s.cr, g = s.cg, b = s.cb, a = s.ca;
+        if constexpr (kMode == Sampling::Smooth) {
+            // Between texel centres, clamped at the picture's edges.
+            const float fu = std::clamp(u - 0.5f, 0.0f, static_cast<float>(s.last));
+            int iy = rowY, ny = nextRowY;
+            std::uint32_t wy = rowWeight;
+            if constexpr (!kLevel) {
+                const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(s.lastRow));
+                iy = static_cast<int>(fv);
+                ny = std::min(iy + 1, s.lastRow);
+                wy = static_cast<std::uint32_t>((fv - static_cast<float>(iy)) * 128.0f);
+            }
+            const int ix = static_cast<int>(fu);
+            const int nx = std::min(ix + 1, s.last);
+            const std::uint8_t* t00 = s.rgba + (static_cast<std::size_t>(iy) * s.stride + ix) * 4;
+            const std::uint8_t* t10 = s.rgba + (static_cast<std::size_t>(iy) * s.stride + nx) * 4;
+            const std::uint8_t* t01 = s.rgba + (static_cast<std::size_t>(ny) * s.stride + ix) * 4;
+            const std::uint8_t* t11 = s.rgba + (static_cast<std::size_t>(ny) * s.stride + nx) * 4;
+            if ((t00[3] | t10[3] | t01[3] | t11[3]) == 0) continue;  // clear all round: nothing shows
+            // Weights of 7 bits, as SDL's linear stretch weighs.
+            const std::uint32_t wx = static_cast<std::uint32_t>((fu - static_cast<float>(ix)) * 128.0f);
+            const std::uint32_t mixed = Lerp(Lerp(Texel(t00), Texel(t10), wx), Lerp(Texel(t01), Texel(t11), wx), wy);
+            if ((mixed >> 24) == 0) continue;
+            r = Mul255(mixed & 0xFF, s.cr), g = Mul255((mixed >> 8) & 0xFF, s.cg);
+            b = Mul255((mixed >> 16) & 0xFF, s.cb), a = Mul255(mixed >> 24, s.ca);
+        } else if constexpr (kMode != Sampling::Fill) {
+            // Cut toward zero: the same as rounding down once clamped at 0.
+            const int tx = std::clamp(static_cast<int>(u), 0, s.last);
+            const int ty = std::clamp(static_cast<int>(v), 0, s.lastRow);
+            const std::uint8_t* t = s.rgba + (static_cast<std::size_t>(ty) * s.stride + tx) * 4;
+            if (t[3] == 0) continue;
+            if constexpr (kMode == Sampling::NearestUntinted) {
+                r = t[0], g = t[1], b = t[2], a = t[3];
+            } else {
+                r = Mul255(t[0], s.cr), g = Mul255(t[1], s.cg), b = Mul255(t[2], s.cb), a = Mul255(t[3], s.ca);
+            }
+        }
+        if (a == 0) continue;
+        std::uint32_t& out = row[x];
+        if (a == 255) {
+            out = 0xFF000000u | (r << 16) | (g << 8) | b;
+            continue;
+        }
+        // As SDL blends: the source times its alpha, plus what is there times the rest.
+        const std::uint32_t keep = 255 - a;
+        const std::uint32_t dr = (out >> 16) & 0xFF, dg = (out >> 8) & 0xFF, db = out & 0xFF;
+        const std::uint32_t da = s.keepsAlpha ? out >> 24 : 255;
+        out = ((a + Mul255(da, keep)) << 24) | ((Mul255(r, a) + Mul255(dr, keep)) << 16) |
+              ((Mul255(g, a) + Mul255(dg, keep)) << 8) | (Mul255(b, a) + Mul255(db, keep));
+    }
+}
+
+using Span = void (*)(std::uint32_t*, int, int, float, float, const Shading&);
 
 }  // namespace
 
@@ -81,11 +178,41 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
     const float dvdx = ((v1 - v0) * (q2.y - q0.y) - (v2 - v0) * (q1.y - q0.y)) / d;
     const float dvdy = ((v2 - v0) * (q1.x - q0.x) - (v1 - v0) * (q2.x - q0.x)) / d;
 
-    const bool keepsAlpha = target.format->format == SDL_PIXELFORMAT_ARGB8888;
-    const std::uint32_t cr = color.r, cg = color.g, cb = color.b, ca = color.a;
-    const bool untinted = cr == 255 && cg == 255 && cb == 255 && ca == 255;
-    const int last = textured ? texels.width - 1 : 0, lastRow = textured ? texels.height - 1 : 0;
-    const std::size_t stride = static_cast<std::size_t>(texels.stride > 0 ? texels.stride : texels.width);
+    const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    const Shading shading{textured ? texels.rgba : nullptr,
+                          static_cast<std::size_t>(texels.stride > 0 ? texels.stride : texels.width),
+                          textured ? texels.width - 1 : 0,
+                          textured ? texels.height - 1 : 0,
+                          color.r, color.g, color.b, color.a,
+                          target.format->format == SDL_PIXELFORMAT_ARGB8888,
+                          dudx, dvdx};
+    const Span span = !textured        ? ShadeSpan<Sampling::Fill, false>
+                      : !texels.smooth ? (untinted ? ShadeSpan<Sampling::NearestUntinted, false>
+                                                   : ShadeSpan<Sampling::Nearest, false>)
+                      : dvdx == 0.0f   ? ShadeSpan<Sampling::Smooth, true>
+                                       : ShadeSpan<Sampling::Smooth, false>;
+    // An upright rectangle (a stretch, a particle) has corners on whole pixels, so no pixel centre
+    // lies on an edge: every row spans the same pixels, and the edges need no testing.
+    const bool upright = count == 4 && ((p[0].position.x == p[3].position.x && p[1].position.x == p[2].position.x &&
+                                         p[0].position.y == p[1].position.y && p[2].position.y == p[3].position.y) ||
+                                        (p[0].position.x == p[1].position.x && p[2].position.x == p[3].position.x &&
+                                         p[0].position.y == p[3].position.y && p[1].position.y == p[2].position.y));
+    if (upright) {
+        const int left = static_cast<int>(minX), right = static_cast<int>(maxX);
+        const int top = static_cast<int>(minY), bottom = static_cast<int>(maxY);
+        const int xs = std::max(left, x0), xe = std::min(right, x1);
+        if (xs >= xe) return;
+        const float px = static_cast<float>(xs) + 0.5f;
+        for (int y = std::max(top, y0); y < std::min(bottom, y1); ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * target.pitch);
+            const float u = u0 + (px - q0.x) * dudx + (py - q0.y) * dudy;
+            const float v = v0 + (px - q0.x) * dvdx + (py - q0.y) * dvdy;
+            span(row, xs, xe, u, v, shading);
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         // The row's span: where every edge's value is inside.
@@ -129,54 +256,7 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
         const float px = static_cast<float>(xs) + 0.5f;
         float u = u0 + (px - q0.x) * dudx + (py - q0.y) * dudy;
         float v = v0 + (px - q0.x) * dvdx + (py - q0.y) * dvdy;
-        for (int x = xs; x < xe; ++x, u += dudx, v += dvdx) {
-            std::uint32_t r = cr, g = cg, b = cb, a = ca;
-            if (textured && texels.smooth) {
-                // Between texel centres, clamped at the picture's edges.
-                const float fu = std::clamp(u - 0.5f, 0.0f, static_cast<float>(last));
-                const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(lastRow));
-                const int ix = static_cast<int>(fu), iy = static_cast<int>(fv);
-                const int nx = std::min(ix + 1, last), ny = std::min(iy + 1, lastRow);
-                // Weights of 7 bits, as SDL's linear stretch weighs.
-                const std::uint32_t wx = static_cast<std::uint32_t>((fu - static_cast<float>(ix)) * 128.0f);
-                const std::uint32_t wy = static_cast<std::uint32_t>((fv - static_cast<float>(iy)) * 128.0f);
-                const std::uint8_t* t00 = texels.rgba + (static_cast<std::size_t>(iy) * stride + ix) * 4;
-                const std::uint8_t* t10 = texels.rgba + (static_cast<std::size_t>(iy) * stride + nx) * 4;
-                const std::uint8_t* t01 = texels.rgba + (static_cast<std::size_t>(ny) * stride + ix) * 4;
-                const std::uint8_t* t11 = texels.rgba + (static_cast<std::size_t>(ny) * stride + nx) * 4;
-                std::uint32_t mixed[4];
-                for (int k = 0; k < 4; ++k) {
-                    const std::uint32_t top = (t00[k] * (128 - wx) + t10[k] * wx) >> 7;
-                    const std::uint32_t bottom = (t01[k] * (128 - wx) + t11[k] * wx) >> 7;
-                    mixed[k] = (top * (128 - wy) + bottom * wy) >> 7;
-                }
-                if (mixed[3] == 0) continue;
-                r = Mul255(mixed[0], cr), g = Mul255(mixed[1], cg), b = Mul255(mixed[2], cb), a = Mul255(mixed[3], ca);
-            } else if (textured) {
-                // Cut toward zero: the same as rounding down once clamped at 0.
-                const int tx = std::clamp(static_cast<int>(u), 0, last);
-                const int ty = std::clamp(static_cast<int>(v), 0, lastRow);
-                const std::uint8_t* t = texels.rgba + (static_cast<std::size_t>(ty) * stride + tx) * 4;
-                if (t[3] == 0) continue;
-                if (untinted) {
-                    r = t[0], g = t[1], b = t[2], a = t[3];
-                } else {
-                    r = Mul255(t[0], cr), g = Mul255(t[1], cg), b = Mul255(t[2], cb), a = Mul255(t[3], ca);
-                }
-            }
-            if (a == 0) continue;
-            std::uint32_t& out = row[x];
-            if (a == 255) {
-                out = 0xFF000000u | (r << 16) | (g << 8) | b;
-                continue;
-            }
-            // As SDL blends: the source times its alpha, plus what is there times the rest.
-            const std::uint32_t keep = 255 - a;
-            const std::uint32_t dr = (out >> 16) & 0xFF, dg = (out >> 8) & 0xFF, db = out & 0xFF;
-            const std::uint32_t da = keepsAlpha ? out >> 24 : 255;
-            out = ((a + Mul255(da, keep)) << 24) | ((Mul255(r, a) + Mul255(dr, keep)) << 16) |
-                  ((Mul255(g, a) + Mul255(dg, keep)) << 8) | (Mul255(b, a) + Mul255(db, keep));
-        }
+        span(row, xs, xe, u, v, shading);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/render/SoftwareBlend.h"
 #include "engine/render/SoftwarePolygons.h"
 #include "engine/render/Texture2D.h"
 
@@ -18,6 +20,7 @@ void SpriteBatch::Begin(SDL_Renderer* renderer, const Matrix2x3& worldToPixels, 
     if (renderer) SDL_GetRendererOutputSize(renderer, &output_.x, &output_.y);
     if (copyUpright_) copies_.BeginPass();
     texture_ = nullptr;
+    clearPending_ = false;
     vertices_.clear();
     indices_.clear();
 }
@@ -69,6 +72,7 @@ bool SpriteBatch::TryPolygon(SDL_Texture* texture, const Vector2 (&p)[4], const 
     const std::vector<std::uint8_t>& pixels = picture.PixelsTopDown();
     if (pixels.size() != static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()) * 4)
         return false;
+    ClearIfPending();
     Flush();
     SDL_RenderFlush(renderer_);
     SDL_Rect clip{0, 0, polygonTarget_->w, polygonTarget_->h};
@@ -83,6 +87,7 @@ bool SpriteBatch::TryPolygon(SDL_Texture* texture, const Vector2 (&p)[4], const 
 void SpriteBatch::CopyRect(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color,
                            const std::shared_ptr<Texture2D>* source, const SDL_Rect* clip) {
     if (source && keepStretch_ && CopyKeptStretch(texture, src, dst, color, *source, clip)) return;
+    ClearIfPending();
     if (source && StretchIntoTarget(texture, src, dst, color, *source)) return;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -145,15 +150,63 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
     ScaledCopies::Opacity opacity;
     SDL_Texture* kept = copies_.Find(renderer_, texture, source, src, width, height, color, opacity);
     if (!kept) return false;
+    // The tint is in the copy's pixels: a plain copy, or a blend without modulation. The renderer
+    // draws the copy in its one blend mode; plain rows are copied straight into its picture when
+    // there is one, since both give the very same pixels and a second mode would cost a remap.
+    const bool straight = polygonTarget_ && polygonTarget_->format->format == SDL_PIXELFORMAT_ARGB8888;
+    ScaledCopies::Pixels pixels = straight ? ScaledCopies::PixelsOf(kept) : ScaledCopies::Pixels{};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
-    // The tint is in the copy's pixels: a plain copy, or a blend without modulation.
+    if (pixels.data) SDL_SetTextureBlendMode(kept, blend);
+    SDL_Rect visible{0, 0, polygonTarget_ ? polygonTarget_->w : 0, polygonTarget_ ? polygonTarget_->h : 0};
+    if (pixels.data && SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect rendererClip;
+        SDL_RenderGetClipRect(renderer_, &rendererClip);
+        SDL_IntersectRect(&visible, &rendererClip, &visible);
+    }
+    // Plain where it shows: the pass's clear is needed only around it, as the copy paints over
+    // the rest.
+    const bool plainCopy = pixels.data && !SDL_HasIntersection(&opacity.translucent, &shown) && !clip &&
+                           !SDL_RenderIsClipEnabled(renderer_);
+    if (plainCopy && clearPending_)
+        ClearAround({atX, atY, width, height});
+    else
+        ClearIfPending();
+    bool flushed = false;
     auto copyRows = [&](int top, int rows, bool plain) {
         if (rows <= 0) return;
-        SDL_SetTextureBlendMode(kept, plain ? SDL_BLENDMODE_NONE : blend);
         const SDL_Rect from{0, top, width, rows};
         const SDL_Rect to{atX, atY + top, width, rows};
-        SDL_RenderCopy(renderer_, kept, &from, &to);
+        if (!pixels.data) {
+            SDL_SetTextureBlendMode(kept, plain ? SDL_BLENDMODE_NONE : blend);
+            SDL_RenderCopy(renderer_, kept, &from, &to);
+            return;
+        }
+        // Blended here only where it gives SDL's own pixels.
+        if (!plain && (blend != SDL_BLENDMODE_BLEND || !CanBlendLikeSdl())) {
+            SDL_RenderCopy(renderer_, kept, &from, &to);
+            return;
+        }
+        SDL_Rect shownRows;
+        if (!SDL_IntersectRect(&to, &visible, &shownRows)) return;
+        if (!flushed) {
+            Flush();
+            SDL_RenderFlush(renderer_);
+            flushed = true;
+        }
+        const std::uint8_t* in = pixels.data + static_cast<std::ptrdiff_t>(shownRows.y - atY) * pixels.pitch +
+                                 static_cast<std::ptrdiff_t>(shownRows.x - atX) * 4;
+        std::uint8_t* out = static_cast<std::uint8_t*>(polygonTarget_->pixels) +
+                            static_cast<std::ptrdiff_t>(shownRows.y) * polygonTarget_->pitch +
+                            static_cast<std::ptrdiff_t>(shownRows.x) * 4;
+        if (!plain) {
+            BlendRows(in, pixels.pitch, out, polygonTarget_->pitch, shownRows.w, shownRows.h);
+            return;
+        }
+        const std::size_t bytes = static_cast<std::size_t>(shownRows.w) * 4;
+        for (int y = 0; y < shownRows.h; ++y)
+            std::memcpy(out + static_cast<std::ptrdiff_t>(y) * polygonTarget_->pitch,
+                        in + static_cast<std::ptrdiff_t>(y) * pixels.pitch, bytes);
     };
     constexpr int kFewestPlainRows = 8;  // a band of opaque rows worth a copy of its own
     const SDL_Rect band{0, opacity.bandTop, width, opacity.bandRows};
@@ -187,6 +240,7 @@ void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Ve
     keepStretch_ = keepStretch;
     if (copyUpright_ && TryCopy(texture, pixels, uv, color, source)) return;
     if (polygonTarget_ && TryPolygon(texture, pixels, uv, color, source)) return;
+    ClearIfPending();
     if (texture != texture_) {
         Flush();
         texture_ = texture;
@@ -198,6 +252,49 @@ void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Ve
     // Upper-left first: SDL 2.26's software renderer takes a two-triangle rectangle that starts at
     // the lower-left corner for a blit and samples the wrong part of the texture.
     for (int i : {3, 2, 1, 3, 1, 0}) indices_.push_back(base + i);
+}
+
+void SpriteBatch::ClearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    FillClear(nullptr, 0);
+}
+
+void SpriteBatch::ClearAround(const SDL_Rect& covered) {
+    clearPending_ = false;
+    const SDL_Rect output{0, 0, output_.x, output_.y};
+    SDL_Rect c;
+    if (!SDL_IntersectRect(&covered, &output, &c)) {
+        FillClear(nullptr, 0);
+        return;
+    }
+    const SDL_Rect bands[4] = {{0, 0, output.w, c.y},
+                               {0, c.y + c.h, output.w, output.h - c.y - c.h},
+                               {0, c.y, c.x, c.h},
+                               {c.x + c.w, c.y, output.w - c.x - c.w, c.h}};
+    SDL_Rect shown[4];
+    int count = 0;
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0) shown[count++] = band;
+    if (count > 0) FillClear(shown, count);
+}
+
+void SpriteBatch::FillClear(const SDL_Rect* rects, int count) {
+    Flush();
+    Uint8 r, g, b, a;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderDrawColor(renderer_, clearColour_.r, clearColour_.g, clearColour_.b, clearColour_.a);
+    if (!rects) {
+        SDL_RenderClear(renderer_);
+    } else {
+        // Without blending, as a clear fills.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(renderer_, rects, count);
+    }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
 void SpriteBatch::Flush() {

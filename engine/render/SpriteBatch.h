@@ -33,12 +33,24 @@ public:
     void Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4], SDL_Color color,
               const std::shared_ptr<Texture2D>* source = nullptr, bool keepStretch = true);
     void Flush();
+    // The output is cleared (to `colour`) right before the first drawing of the
+    // pass, unless that drawing is an opaque copy over every pixel of it, which makes the clear
+    // moot (it then clears only around it). ClearIfPending clears now if nothing was drawn.
+    void ClearBeforeDrawing(SDL_Color colour) {
+        clearPending_ = true;
+        clearColour_ = colour;
+    }
+    void ClearIfPending();
     long long DrawCalls() const { return drawCalls_; }
     // The kept stretches go; call while their renderer is still there.
     void DropCopies() { copies_.Clear(); }
     std::size_t KeptCopies() const { return copies_.Count(); }
 
 private:
+    // The pending clear, of the output less what an opaque copy about to be drawn covers.
+    void ClearAround(const SDL_Rect& covered);
+    // Fills the rectangles (all the output when none) with the clear colour, as a clear fills.
+    void FillClear(const SDL_Rect* rects, int count);
     // Draws the quad into the polygon target, if it can.
     bool TryPolygon(SDL_Texture* texture, const Vector2 (&pixels)[4], const Vector2 (&uv)[4], SDL_Color color,
                     const std::shared_ptr<Texture2D>* source);
@@ -61,6 +73,8 @@ private:
     SDL_Surface* polygonTarget_ = nullptr;
     SDL_Point output_{0, 0};
     bool keepStretch_ = true;
+    bool clearPending_ = false;
+    SDL_Color clearColour_{0, 0, 0, 255};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     long long drawCalls_ = 0;

@@ -14,7 +14,8 @@ const FontLibrary* FontLibrary::Get(std::string& error) {
                    library.Bind(api.renderUtf8Blended, "TTF_RenderUTF8_Blended", why) &&
                    library.Bind(api.sizeUtf8, "TTF_SizeUTF8", why) &&
                    library.Bind(api.fontLineSkip, "TTF_FontLineSkip", why) &&
-                   library.Bind(api.fontHeight, "TTF_FontHeight", why);
+                   library.Bind(api.fontHeight, "TTF_FontHeight", why) &&
+                   library.Bind(api.glyphMetrics, "TTF_GlyphMetrics32", why);
         },
         error);
 }

@@ -18,6 +18,7 @@ struct FontLibrary {
     decltype(&::TTF_SizeUTF8) sizeUtf8 = nullptr;
     decltype(&::TTF_FontLineSkip) fontLineSkip = nullptr;
     decltype(&::TTF_FontHeight) fontHeight = nullptr;
+    decltype(&::TTF_GlyphMetrics32) glyphMetrics = nullptr;
 
     // The library, loaded once for the process. Null, with `error` saying why, when it is not
     // installed or lacks an entry point.

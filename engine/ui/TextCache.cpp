@@ -1,5 +1,6 @@
 #include "engine/ui/TextCache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -80,41 +81,44 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
 
     TTF_Font* font = Font(fontName, pixelSize);
     if (!font) return nullptr;
-    SDL_Surface* rendered = ttf_->renderUtf8Blended(font, utf8.c_str(), color);
-    if (!rendered) return nullptr;
-    // The font library renders in kTextureFormat: its pixels go to the texture as they are.
-    SDL_Surface* rgba = rendered;
-    if (rendered->format->format != kTextureFormat) {
-        rgba = SDL_ConvertSurfaceFormat(rendered, kTextureFormat, 0);
-        SDL_FreeSurface(rendered);
+    Block block;
+    SDL_Surface* rgba = nullptr;
+    if (!Compose(font, GlyphsOf(font), utf8, color, block)) {
+        rgba = RenderWhole(font, utf8, color);
         if (!rgba) return nullptr;
+        ++renderedWhole_;
+        block = {static_cast<const std::uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch};
     }
+    struct FreeSurface {
+        SDL_Surface* s;
+        ~FreeSurface() {
+            if (s) SDL_FreeSurface(s);
+        }
+    } freeSurface{rgba};
     // A text never seen before (a clock's next reading, a line typed one more letter) draws over a
     // texture with room for it that nobody shows any more, its map node moved to the new key: no
     // texture or node is made.
     if (found == lines_.end()) {
-        if (auto spare = ReusableLine(rgba->w, rgba->h); spare != lines_.end()) {
+        if (auto spare = ReusableLine(block.width, block.height); spare != lines_.end()) {
             Line& line = spare->second;
-            SDL_UpdateTexture(line.texture.get(), nullptr, Padded(*rgba, line.textureWidth, line.textureHeight),
+            SDL_UpdateTexture(line.texture.get(), nullptr, Padded(block, line.textureWidth, line.textureHeight),
                               line.textureWidth * 4);
-            line.width = rgba->w;
-            line.height = rgba->h;
-            SDL_FreeSurface(rgba);
+            line.width = block.width;
+            line.height = block.height;
             auto node = lines_.extract(spare);
             node.key().assign(key_);
             return &lines_.insert(std::move(node)).position->second;
         }
     }
     Line line;
-    line.width = rgba->w;
-    line.height = rgba->h;
-    line.textureWidth = RoomFor(rgba->w);
-    line.textureHeight = RoomFor(rgba->h);
+    line.width = block.width;
+    line.height = block.height;
+    line.textureWidth = RoomFor(block.width);
+    line.textureHeight = RoomFor(block.height);
     line.generation = renderer.Generation();
     line.texture = renderer.CreateTexture(line.textureWidth, line.textureHeight,
-                                          Padded(*rgba, line.textureWidth, line.textureHeight), 0, true,
+                                          Padded(block, line.textureWidth, line.textureHeight), 0, true,
                                           kTextureFormat);
-    SDL_FreeSurface(rgba);
     if (!line.texture) return nullptr;
     if (found != lines_.end()) {
         found->second = std::move(line);
@@ -124,14 +128,114 @@ const TextCache::Line* TextCache::RenderLine(const std::string& fontName, int pi
     return &lines_.emplace(key_, std::move(line)).first->second;
 }
 
-const std::uint8_t* TextCache::Padded(const SDL_Surface& rgba, int textureWidth, int textureHeight) {
+SDL_Surface* TextCache::RenderWhole(TTF_Font* font, const std::string& utf8, SDL_Color color) {
+    SDL_Surface* rendered = ttf_->renderUtf8Blended(font, utf8.c_str(), color);
+    if (!rendered) return nullptr;
+    // The font library renders in kTextureFormat: its pixels go to the texture as they are.
+    if (rendered->format->format == kTextureFormat) return rendered;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(rendered, kTextureFormat, 0);
+    SDL_FreeSurface(rendered);
+    return converted;
+}
+
+TextCache::Glyphs& TextCache::GlyphsOf(TTF_Font* font) {
+    std::unique_ptr<Glyphs>& set = glyphs_[font];
+    if (set) return *set;
+    set = std::make_unique<Glyphs>();
+    // Kept glyphs stand for the font's own rendering only where they give its very pixels: a probe
+    // of pairs that fonts commonly kern, or join, says whether they do.
+    static constexpr const char* kProbe = "AVAWTaToYo LT'r fiffl 1.7 Jj";
+    const SDL_Color probeColour{255, 255, 255, 255};
+    set->checked = true;
+    set->composes = true;
+    Block composed;
+    SDL_Surface* whole = RenderWhole(font, kProbe, probeColour);
+    set->composes = whole && Compose(font, *set, kProbe, probeColour, composed) && composed.width == whole->w &&
+                    composed.height == whole->h;
+    for (int y = 0; set->composes && y < composed.height; ++y)
+        set->composes = std::memcmp(composed.pixels + static_cast<std::ptrdiff_t>(y) * composed.pitch,
+                                    static_cast<const std::uint8_t*>(whole->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * whole->pitch,
+                                    static_cast<std::size_t>(composed.width) * 4) == 0;
+    if (whole) SDL_FreeSurface(whole);
+    return *set;
+}
+
+const TextCache::Glyph& TextCache::Learn(TTF_Font* font, Glyphs& set, char c) {
+    Glyph& glyph = set.glyphs[static_cast<std::size_t>(c - kFirstGlyph)];
+    if (glyph.learnt) return glyph;
+    glyph.learnt = true;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (ttf_->glyphMetrics(font, static_cast<Uint32>(static_cast<unsigned char>(c)), &minX, &maxX, &minY, &maxY,
+                           &advance) != 0)
+        return glyph;
+    const char one[2] = {c, '\0'};
+    // Rendered in white: the coverage is the alpha, and every pixel carries the colour.
+    SDL_Surface* alone = RenderWhole(font, one, {255, 255, 255, 255});
+    if (!alone) return glyph;
+    glyph.left = std::min(minX, 0);  // a glyph reaching left of its pen is rendered shifted right
+    glyph.advance = advance;
+    glyph.width = alone->w;
+    glyph.height = alone->h;
+    glyph.coverage.resize(static_cast<std::size_t>(alone->w) * static_cast<std::size_t>(alone->h));
+    glyph.usable = true;
+    for (int y = 0; y < alone->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(alone->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * alone->pitch);
+        for (int x = 0; x < alone->w; ++x) {
+            if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) glyph.usable = false;
+            glyph.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(alone->w) + x] =
+                static_cast<std::uint8_t>(row[x] >> 24);
+        }
+    }
+    SDL_FreeSurface(alone);
+    return glyph;
+}
+
+bool TextCache::Compose(TTF_Font* font, Glyphs& set, std::string_view text, SDL_Color color, Block& out) {
+    if (!set.composes || text.empty() || color.a != 255) return false;
+    // Where each glyph's picture lands from the pen's start, and the line's extent.
+    int pen = 0, from = 0, to = 0, height = -1;
+    for (char c : text) {
+        if (c < kFirstGlyph || c > kLastGlyph) return false;
+        const Glyph& g = Learn(font, set, c);
+        if (!g.usable || (height >= 0 && g.height != height)) return false;
+        height = g.height;
+        from = std::min(from, pen + g.left);
+        to = std::max(to, pen + g.left + g.width);
+        pen += g.advance;
+    }
+    const int width = to - from;
+    if (width <= 0 || height <= 0) return false;
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    composed_.resize(pitch * static_cast<std::size_t>(height));
+    // Every pixel carries the colour; the glyphs' coverage goes into the alpha.
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) |
+                              color.b;
+    auto* pixels = reinterpret_cast<std::uint32_t*>(composed_.data());
+    std::fill(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height), rgb);
+    pen = 0;
+    for (char c : text) {
+        const Glyph& g = set.glyphs[static_cast<std::size_t>(c - kFirstGlyph)];
+        const int x0 = pen + g.left - from;
+        for (int y = 0; y < g.height; ++y) {
+            const std::uint8_t* coverage = g.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width);
+            std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x0;
+            for (int x = 0; x < g.width; ++x) row[x] |= static_cast<std::uint32_t>(coverage[x]) << 24;
+        }
+        pen += g.advance;
+    }
+    out = {composed_.data(), width, height, static_cast<int>(pitch)};
+    return true;
+}
+
+const std::uint8_t* TextCache::Padded(const Block& line, int textureWidth, int textureHeight) {
     const std::size_t rowBytes = static_cast<std::size_t>(textureWidth) * 4;
     padded_.assign(rowBytes * static_cast<std::size_t>(textureHeight), 0);
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba.pixels);
-    for (int y = 0; y < rgba.h; ++y)
+    for (int y = 0; y < line.height; ++y)
         std::memcpy(padded_.data() + static_cast<std::size_t>(y) * rowBytes,
-                    pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba.pitch),
-                    static_cast<std::size_t>(rgba.w) * 4);
+                    line.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(line.pitch),
+                    static_cast<std::size_t>(line.width) * 4);
     return padded_.data();
 }
 

@@ -3,12 +3,19 @@
 // first needed (FontLibrary). Fonts are opened once per file and pixel
 // size; each distinct line is rendered once per colour and kept as a texture. Textures are made
 // with room to spare (powers of two), so a line that grows letter by letter is drawn into one that
-// nobody shows any more instead of a new one.
+// nobody shows any more instead of a new one. A line of plain ASCII is put together from glyph
+// pictures kept per font (each rendered alone once), as the font library would render it: its
+// blended text is each glyph's coverage laid at its pen position and combined bit by bit, without
+// kerning for these fonts. A font whose own rendering of a probe line differs from that renders
+// every line itself. So a clock's next reading allocates nothing.
 #include <SDL_ttf.h>
 
+#include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -50,6 +57,8 @@ public:
     int Height(TTF_Font* font) const;
 
     size_t CachedLines() const { return lines_.size(); }
+    // Lines the font library rendered whole (the others were put together from kept glyphs).
+    long long LinesRenderedWhole() const { return renderedWhole_; }
 
 private:
     // Keys are looked up without building a string: lines are raised by every paint of a text
@@ -58,8 +67,32 @@ private:
     // The smallest cached line with room for this size whose texture nobody else holds, to be
     // drawn over; end if none.
     Lines::iterator ReusableLine(int width, int height);
+    // Pixels of a rendered line (kTextureFormat), rows `pitch` bytes apart.
+    struct Block {
+        const std::uint8_t* pixels = nullptr;
+        int width = 0, height = 0, pitch = 0;
+    };
     // The rendered pixels placed at the top-left of a texture-sized, otherwise transparent block.
-    const std::uint8_t* Padded(const SDL_Surface& rgba, int textureWidth, int textureHeight);
+    const std::uint8_t* Padded(const Block& line, int textureWidth, int textureHeight);
+
+    // A printable ASCII glyph rendered alone: its coverage, placed `left` pixels from the pen.
+    struct Glyph {
+        bool learnt = false, usable = false;
+        int left = 0, advance = 0, width = 0, height = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+    static constexpr char kFirstGlyph = ' ', kLastGlyph = '~';
+    struct Glyphs {
+        std::array<Glyph, kLastGlyph - kFirstGlyph + 1> glyphs;
+        bool checked = false, composes = false;
+    };
+    // The font's kept glyphs, checked against the font library on first use.
+    Glyphs& GlyphsOf(TTF_Font* font);
+    const Glyph& Learn(TTF_Font* font, Glyphs& set, char c);
+    // The font library's own rendering, in kTextureFormat; null when it fails.
+    SDL_Surface* RenderWhole(TTF_Font* font, const std::string& utf8, SDL_Color color);
+    // The line put together from kept glyphs into composed_; false when it cannot be.
+    bool Compose(TTF_Font* font, Glyphs& set, std::string_view text, SDL_Color color, Block& out);
 
     const FontLibrary* ttf_ = nullptr;  // null when the font library is not installed
     bool ownsTtf_ = false;
@@ -68,6 +101,9 @@ private:
     Lines lines_;
     std::string key_;  // the lookup key, rebuilt in place
     std::vector<std::uint8_t> padded_;
+    std::map<TTF_Font*, std::unique_ptr<Glyphs>> glyphs_;
+    std::vector<std::uint8_t> composed_;
+    long long renderedWhole_ = 0;
 };
 
 }  // namespace engine

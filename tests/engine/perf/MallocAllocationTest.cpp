@@ -1,9 +1,10 @@
 // A game in play in the shipped scenes allocates nothing, counted at the C allocator on the main
-// thread: operator new, the C library (a locale made and freed), SDL and every other caller. The
-// frame's simulation (everything before drawing) is held to zero. Its drawing still allocates
-// inside the libraries, and is printed rather than held to zero: SDL's software rasteriser takes a
-// temporary picture for each tinted triangle of the interface, and SDL_ttf a surface for each text
-// line never drawn before (a clock's next reading).
+// thread: operator new, the C library (a locale made and freed), SDL and every other caller. While
+// the figure walks, the frame's simulation (everything before drawing) is held to zero; its
+// drawing then makes a kept stretch for each picture that comes into view at a new size (SDL
+// allocates its textures), which is printed. Standing, with the clock, the crowd and the drawing
+// running, the whole frame is held to zero: text is put together from kept glyphs and the kept
+// stretches are drawn without remapping.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,6 +94,20 @@ TEST(MallocAllocationTest, AGameInPlayUnderAUtf8CultureAllocatesNothing) {
     std::printf("game scene in play under C.UTF-8: %lld allocation calls over %d frames, %lld of them in drawing\n",
                 calls, kCounted, drawing);
     EXPECT_EQ(calls - drawing, 0) << "the simulation allocates";
+
+    // The push ends; once the camera has settled on the figure, nothing new comes into view.
+    play.Launch().StepUntil([] { return false; }, 8 * 60 - kWarmUp - kCounted + 90);
+    ASSERT_EQ(InPlayOrWhy(play), "");
+    const float standingX = playerX();
+    if (std::getenv("ALLOC_RING_OUT")) std::printf("counting steady frames\n");
+    const long long standingBefore = perf_test::ThreadMallocCalls();
+    for (int i = 0; i < kCounted; ++i) play.Launch().Step();
+    const long long standing = perf_test::ThreadMallocCalls() - standingBefore;
+    EXPECT_EQ(InPlayOrWhy(play), "");
+    EXPECT_EQ(renderer.FramesDrawn() - drawnBefore, 2 * kCounted + (8 * 60 - kWarmUp - kCounted + 90));
+    EXPECT_NEAR(playerX(), standingX, 0.01f) << "the figure stood";
+    std::printf("standing: %lld allocation calls over %d drawn frames\n", standing, kCounted);
+    EXPECT_EQ(standing, 0) << "a frame of play allocates (tools/alloc-trace tells where)";
 }
 
 // The counter itself: a call it missed would let the test above pass vacuously.

@@ -128,4 +128,60 @@ TEST(ScaledCopies, ACellCutBetweenTexelsShowsItsPartAndStaysInItsPlace) {
     }
 }
 
+// The world pass clears as it first draws, and around an opaque backdrop only: where the backdrop
+// does not reach, what an earlier frame drew there is gone; under it nothing of the clear shows.
+TEST(ScaledCopies, ABackdropSparesTheClearOnlyWhereItCovers) {
+    struct Case {
+        const char* what;
+        Vector2 at, scale;
+        float alpha;
+        bool coversCentre;
+    };
+    const Case cases[] = {
+        {"over every pixel", {0, 0}, {2.2f, 1.2f}, 1.0f, true},
+        {"over the left part", {-5, 0}, {1.0f, 1.2f}, 1.0f, false},
+        {"over everything, translucent", {0, 0}, {2.2f, 1.2f}, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine e;
+        MakeStage({0, 0, 1, 1});
+        if (!Renderer::Current().Software()) GTEST_SKIP() << "kept stretches are for the software renderer";
+        // An opaque 8x8 picture stretched to 17.6 x 10.8 units (or 8 x 10.8): drawn first.
+        auto texture = std::make_shared<engine::Texture2D>(8, 8);
+        texture->filterMode = engine::FilterMode::Bilinear;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) texture->SetPixel(x, y, {0.1f, 0.8f, 0.1f, 1});
+        texture->Apply();
+        auto& backdrop = AddSprite("Backdrop", engine::Sprite::Create(texture, {0, 0, 8, 8}, {0.5f, 0.5f}, 1),
+                                   c.at, {1, 1, 1, c.alpha});
+        backdrop.GetTransform().SetLocalScale({c.scale.x, c.scale.y, 1});
+        backdrop.sortingOrder = -10;
+        auto& mover = AddSprite("Mover", ColumnsSprite({Color{1, 0, 0, 1}}), {5, 2});
+        Renderer& renderer = Renderer::Current();
+        for (int frame = 0; frame < 4; ++frame) {
+            SCOPED_TRACE(frame);
+            mover.GetTransform().SetLocalPosition({5, frame % 2 ? -2.0f : 2.0f, 0});
+            const FramePixels f = renderer.GrabFrame();
+            const auto moverNow = PixelAt(f, {5, frame % 2 ? -2.0f : 2.0f});
+            EXPECT_EQ(moverNow.r, 255);
+            const auto left = PixelAt(f, {5, frame % 2 ? 2.0f : -2.0f});  // where the mover was
+            const auto under = PixelAt(f, {-6, 0});                           // under the backdrop
+            if (c.alpha == 1.0f) {
+                EXPECT_EQ(under, Rgb(26, 204, 26));
+            } else {
+                EXPECT_NEAR(under.b, 26 / 2 + 255 / 2, 2) << "half the clear's blue shows through";
+            }
+            if (c.coversCentre && c.alpha == 1.0f) {
+                EXPECT_EQ(left, Rgb(26, 204, 26));
+            } else if (c.coversCentre) {
+                EXPECT_EQ(left, under);
+            } else {
+                EXPECT_EQ(left, Rgb(0, 0, 255)) << "the clear, not the mover's trail";
+            }
+        }
+        EXPECT_EQ(renderer.KeptStretches(), 1u);
+    }
+}
+
 }  // namespace
