@@ -185,11 +185,11 @@ struct PaintedShape {
     float slack = 0;                       // more than the rounding error of a distance
 };
 
-// Pixels are painted in blocks of kBlock x kBlock: a block wholly clear of a shape's soft edge,
-// or wholly inside its fill, is settled from the distance at its middle (a pixel lies at most
-// `half` from it), and only blocks across the edge are painted pixel by pixel. Either way each
-// pixel gets exactly what painting it alone gives.
-constexpr int kBlock = 4;
+// Pixels are painted in blocks: a block wholly clear of a shape's soft edge, or wholly inside its
+// fill, is settled from the distance at its middle (no pixel of it lies further than `half` from
+// there), a block across the edge is split into smaller ones, and only the smallest across the
+// edge are painted pixel by pixel. Either way each pixel gets exactly what painting it alone gives.
+constexpr int kBlock = 16, kSmallBlock = 4;
 
 void PaintPixel(const PaintedShape& s, int x, int y, float* px) {
     Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -201,29 +201,48 @@ void PaintPixel(const PaintedShape& s, int x, int y, float* px) {
     if (s.hasFill) Over(px, s.fill.At(p), inner);
 }
 
-// The block x0..x1, y0..y1 of a band of kBlock rows from bandY, `width` pixels of 4 floats a row.
-void PaintBlock(const PaintedShape& s, int x0, int y0, int x1, int y1, float* band, int bandY, int width) {
-    auto pixel = [&](int x, int y) {
-        return band + (static_cast<size_t>(y - bandY) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    };
+// Where a band of kBlock rows from `top`, `width` pixels of 4 floats a row, keeps pixel x, y.
+struct Band {
+    float* data;
+    int top, width;
+    float* At(int x, int y) const {
+        return data + (static_cast<size_t>(y - top) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    }
+};
+
+// The fill at full coverage over x0..x1, y0..y1.
+void FillBlock(const PaintedShape& s, int x0, int y0, int x1, int y1, const Band& band) {
+    if (!s.hasFill) return;
+    if (s.fill.Uniform()) {
+        const Color c = s.fill.At({});
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) Over(band.At(x, y), c, 1.0f);
+        return;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            Over(band.At(x, y), s.fill.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), 1.0f);
+}
+
+void PaintBlock(const PaintedShape& s, int x0, int y0, int x1, int y1, const Band& band) {
     if (s.settles) {
         const Vector2 middle{static_cast<float>(x0 + x1) * 0.5f + 0.5f, static_cast<float>(y0 + y1) * 0.5f + 0.5f};
         const float half = Vector2{static_cast<float>(x1 - x0) * 0.5f, static_cast<float>(y1 - y0) * 0.5f}.Magnitude();
         const float d = s.geometry.Distance(middle);
-        // Every pixel at 0.5 or more outside: no coverage at all.
+        // Every pixel 0.5 or more outside: no coverage at all.
         if (d - half >= 0.5f + s.slack) return;
-        // Every pixel at 0.5 or more inside the outline's inner edge: the fill at full coverage.
+        // Every pixel 0.5 or more inside the outline's inner edge: the fill at full coverage.
         const float reach = s.hasOutline ? s.outlineWidth : 0.0f;
-        if (d + half <= -0.5f - reach - s.slack) {
-            if (!s.hasFill) return;
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x)
-                    Over(pixel(x, y), s.fill.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), 1.0f);
+        if (d + half <= -0.5f - reach - s.slack) return FillBlock(s, x0, y0, x1, y1, band);
+        if (x1 - x0 >= kSmallBlock || y1 - y0 >= kSmallBlock) {
+            for (int y = y0; y <= y1; y += kSmallBlock)
+                for (int x = x0; x <= x1; x += kSmallBlock)
+                    PaintBlock(s, x, y, std::min(x1, x + kSmallBlock - 1), std::min(y1, y + kSmallBlock - 1), band);
             return;
         }
     }
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) PaintPixel(s, x, y, pixel(x, y));
+        for (int x = x0; x <= x1; ++x) PaintPixel(s, x, y, band.At(x, y));
 }
 
 }  // namespace
@@ -320,7 +339,7 @@ ShapeRasterizer::Canvas ShapeRasterizer::Paint(const json& doc, const std::strin
             right = std::max(right, s.x1);
             for (int blockX = s.x0; blockX <= s.x1; blockX += kBlock) {
                 const int x1 = std::min(s.x1, blockX + kBlock - 1);
-                PaintBlock(s, blockX, y0, x1, y1, band.data(), bandY, width);
+                PaintBlock(s, blockX, y0, x1, y1, Band{band.data(), bandY, width});
             }
         }
         if (left > right) continue;
@@ -333,6 +352,12 @@ ShapeRasterizer::Canvas ShapeRasterizer::Paint(const json& doc, const std::strin
                 const float a = px[3];
                 if (a == 0.0f) continue;  // untouched
                 std::uint8_t* b = bytes + static_cast<size_t>(x) * 4;
+                if (a == 1.0f) {  // as divided by one
+                    for (int k = 0; k < 3; ++k)
+                        b[k] = static_cast<std::uint8_t>(Mathf::Clamp01(px[k]) * 255.0f + 0.5f);
+                    b[3] = 255;
+                    continue;
+                }
                 for (int k = 0; k < 3; ++k) {
                     float straight = a > 0 ? px[k] / a : 0.0f;
                     b[k] = static_cast<std::uint8_t>(Mathf::Clamp01(straight) * 255.0f + 0.5f);
