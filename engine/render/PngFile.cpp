@@ -1,7 +1,11 @@
 #include "engine/render/PngFile.h"
 
 #include <png.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -37,10 +41,35 @@ class Adler32 {
 public:
     void Add(const std::uint8_t* data, std::size_t size) {
         while (size > 0) {
-            // 5552 bytes is the most that cannot overflow 32 bits before the modulo.
+            // The most bytes whose sums cannot overflow 32 bits before the modulo.
             const std::size_t n = std::min<std::size_t>(size, 5552);
             std::uint32_t s1 = a_, s2 = b_;
-            for (std::size_t i = 0; i < n; ++i) {
+            std::size_t i = 0;
+#ifdef __SSE2__
+            // Sixteen bytes at a time: their sum, and their sum weighted 16 down to 1 (s2 gains
+            // s1 once for every byte that follows).
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i high = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+            const __m128i low = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+            __m128i sums = zero, weighted = zero, before = zero;
+            for (; i + 16 <= n; i += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+                before = _mm_add_epi32(before, sums);
+                sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
+                weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), high));
+                weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), low));
+            }
+            auto total = [](__m128i v) {
+                alignas(16) std::uint32_t lanes[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
+                return static_cast<std::uint64_t>(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+            };
+            const std::uint64_t blocks = i / 16;
+            const std::uint64_t s2Wide = s2 + blocks * 16 * s1 + 16 * total(before) + total(weighted);
+            s1 = static_cast<std::uint32_t>((s1 + total(sums)) % 65521u);
+            s2 = static_cast<std::uint32_t>(s2Wide % 65521u);
+#endif
+            for (; i < n; ++i) {
                 s1 += data[i];
                 s2 += s1;
             }
