@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -189,7 +190,9 @@ void PutBigEndian(std::uint8_t* at, std::uint32_t v) {
 }
 
 // The zlib stream of the unfiltered rows. Returns its end.
-std::uint8_t* Compress(const std::uint8_t* rgba, std::size_t rowBytes, int height, std::uint8_t* out) {
+// Rows `pitch` bytes apart; pixels stored b, g, r, a are turned round a row at a time on the way.
+std::uint8_t* Compress(const std::uint8_t* pixels, std::size_t pitch, PngFile::Order order, std::size_t rowBytes,
+                       int height, std::uint8_t* out) {
     static const FixedCodes codes;
     *out++ = 0x78;  // deflate, 32K window
     *out++ = 0x01;
@@ -204,9 +207,23 @@ std::uint8_t* Compress(const std::uint8_t* rgba, std::size_t rowBytes, int heigh
     DistanceBits(4, pixelBits, pixelCount);
     if (upInWindow) DistanceBits(up, upBits, upCount);
     const std::uint8_t filterNone = 0;
+    const bool turned = order == PngFile::Order::Bgra;
+    std::vector<std::uint8_t> rows(turned ? 2 * rowBytes : 0);
+    const std::uint8_t* previous = nullptr;
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * rowBytes;
-        const std::uint8_t* above = y > 0 && upInWindow ? row - rowBytes : nullptr;
+        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * pitch;
+        if (turned) {
+            std::uint8_t* into = rows.data() + static_cast<std::size_t>(y % 2) * rowBytes;
+            for (std::size_t i = 0; i < rowBytes; i += 4) {
+                into[i] = row[i + 2];
+                into[i + 1] = row[i + 1];
+                into[i + 2] = row[i];
+                into[i + 3] = row[i + 3];
+            }
+            row = into;
+        }
+        const std::uint8_t* above = upInWindow ? previous : nullptr;
+        previous = row;
         adler.Add(&filterNone, 1);
         adler.Add(row, rowBytes);
         bits.Put(codes.code[0], codes.length[0]);
@@ -258,6 +275,15 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::v
         error = "no image to write";
         return false;
     }
+    return Write(path, width, height, rgba.data(), static_cast<std::size_t>(width) * 4, Order::Rgba, error);
+}
+
+bool PngFile::Write(const std::string& path, int width, int height, const std::uint8_t* pixels, std::size_t pitch,
+                    Order order, std::string& error) {
+    if (width <= 0 || height <= 0 || !pixels || pitch < static_cast<std::size_t>(width) * 4) {
+        error = "no image to write";
+        return false;
+    }
     // One IDAT chunk, its length in 31 bits; past that size the picture is not a screenshot.
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     const std::size_t raw = (rowBytes + 1) * static_cast<std::size_t>(height);
@@ -279,7 +305,7 @@ bool PngFile::Write(const std::string& path, int width, int height, const std::v
     at = Chunk(at, "IHDR", 13);
     at[8] = 0;  // sRGB, perceptual
     at = Chunk(at, "sRGB", 1);
-    const std::uint8_t* end = Compress(rgba.data(), rowBytes, height, at + 8);
+    const std::uint8_t* end = Compress(pixels, pitch, order, rowBytes, height, at + 8);
     at = Chunk(at, "IDAT", static_cast<std::size_t>(end - (at + 8)));
     at = Chunk(at, "IEND", 0);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/PngFile.h"
@@ -55,6 +56,37 @@ TEST(PngFileTest, WrittenPicturesReadBackPixelForPixel) {
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(height, c.height);
         EXPECT_TRUE(back == rgba);
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(PngFileTest, WritesRowsWhereTheyLieInEitherByteOrder) {
+    // 5 x 3 pixels in rows of 6 pixels' room; the spare pixel of each row is not part of the picture.
+    constexpr int kWidth = 5, kHeight = 3;
+    constexpr std::size_t kPitch = 6 * 4;
+    std::vector<std::uint8_t> want;
+    std::vector<std::uint8_t> rgba(kPitch * kHeight, 0xee), bgra(kPitch * kHeight, 0xee);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t r = static_cast<std::uint8_t>(x * 50), g = static_cast<std::uint8_t>(y * 100),
+                               b = static_cast<std::uint8_t>(x == y ? 7 : 200), a = static_cast<std::uint8_t>(60 + x);
+            want.insert(want.end(), {r, g, b, a});
+            std::uint8_t* p = rgba.data() + static_cast<std::size_t>(y) * kPitch + static_cast<std::size_t>(x) * 4;
+            std::uint8_t* q = bgra.data() + static_cast<std::size_t>(y) * kPitch + static_cast<std::size_t>(x) * 4;
+            p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+            q[0] = b, q[1] = g, q[2] = r, q[3] = a;
+        }
+    for (auto [order, pixels] : {std::pair{PngFile::Order::Rgba, &rgba}, std::pair{PngFile::Order::Bgra, &bgra}}) {
+        SCOPED_TRACE(order == PngFile::Order::Rgba ? "rgba" : "bgra");
+        const auto path = TempPng("pitch");
+        std::string error;
+        ASSERT_TRUE(PngFile::Write(path.string(), kWidth, kHeight, pixels->data(), kPitch, order, error)) << error;
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> back;
+        ASSERT_TRUE(PngFile::Read(path.string(), width, height, back, error)) << error;
+        EXPECT_EQ(width, kWidth);
+        EXPECT_EQ(height, kHeight);
+        EXPECT_TRUE(back == want);
         std::filesystem::remove(path);
     }
 }
