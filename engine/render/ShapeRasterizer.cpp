@@ -214,9 +214,20 @@ struct Band {
 void FillBlock(const PaintedShape& s, int x0, int y0, int x1, int y1, const Band& band) {
     if (!s.hasFill) return;
     if (s.fill.Uniform()) {
+        // Over() at full coverage with its products taken once.
         const Color c = s.fill.At({});
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) Over(band.At(x, y), c, 1.0f);
+        const float a = Mathf::Clamp01(c.a) * 1.0f;
+        if (a <= 0.0f) return;
+        const float r = c.r * a, g = c.g * a, b = c.b * a, keep = 1 - a;
+        for (int y = y0; y <= y1; ++y) {
+            float* px = band.At(x0, y);
+            for (int x = x0; x <= x1; ++x, px += 4) {
+                px[0] = r + px[0] * keep;
+                px[1] = g + px[1] * keep;
+                px[2] = b + px[2] * keep;
+                px[3] = a + px[3] * keep;
+            }
+        }
         return;
     }
     for (int y = y0; y <= y1; ++y)
