@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<Texture2D> Rasterize(const nlohmann::json& document, const std::string& name);
     // Paints a document into `out` (its size x 4 bytes, zeroed, rows top down) as the texture does.
     // With `everyPixel` each pixel near a shape is painted on its own instead of settling whole
-    // blocks at once; both give the same bytes. Throws like Rasterize.
+    // blocks at once; both give the same bytes. Throws on a faulty document.
     static void PaintInto(const nlohmann::json& document, std::uint8_t* out, bool everyPixel);
 
 private:
