@@ -2,6 +2,8 @@
 // Pixel memory that the system zeroes page by page as it is first touched, so a picture nobody
 // draws into costs no writes at all. (An SDL surface clears its own pixels byte by byte when it is
 // made: 3.7 MB written for a 1280x720 headless target that a run without captures never draws.)
+// A picture of 2 MB or more lies in large pages where the system has them, so its first drawing
+// faults a few times rather than once every 4 KB.
 #include <cstddef>
 
 namespace engine {

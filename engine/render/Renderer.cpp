@@ -445,8 +445,19 @@ FramePixels Renderer::GrabFrame() {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
+    std::string error;
+    if (surface_ && Usable() && SDL_BYTEORDER == SDL_LIL_ENDIAN && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // The offscreen picture is written from where it lies, not read back into a copy first.
+        DrawScene();
+        SDL_RenderFlush(renderer_);
+        if (PngFile::Write(path, surface_->w, surface_->h, static_cast<const std::uint8_t*>(surface_->pixels),
+                           static_cast<std::size_t>(surface_->pitch), PngFile::Order::Bgra, error))
+            return true;
+        Debug::LogError("cannot save the screenshot " + path + ": " + error);
+        return false;
+    }
     FramePixels frame = GrabFrame();
-    std::string error = frame.width > 0 ? "" : "no frame";
+    error = frame.width > 0 ? "" : "no frame";
     if (frame.width > 0 && PngFile::Write(path, frame.width, frame.height, frame.rgba, error)) return true;
     Debug::LogError("cannot save the screenshot " + path + ": " + error);
     return false;

@@ -1,6 +1,7 @@
 #include "engine/render/ScaledTexture.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 
@@ -12,6 +13,16 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A surface of 32-bit pixels over kept memory: a fresh one is zeroed by SDL and faulted in page by
+// page, only to be overwritten whole. `slot` 0 and 1 are two separate pictures.
+Surface Scratch(int slot, int width, int height, Uint32 format) {
+    thread_local std::vector<std::uint32_t> memory[2];
+    std::vector<std::uint32_t>& pixels = memory[slot];
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (pixels.size() < count) pixels.resize(count);
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, format));
+}
 
 }  // namespace
 
@@ -33,8 +44,9 @@ SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int wid
     Surface whole(SDL_CreateRGBSurfaceWithFormatFrom(bytes, source.Width(), source.Height(), 32, source.Width() * 4,
                                                      SDL_PIXELFORMAT_RGBA32));
     if (!whole) return nullptr;
-    Surface from(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    Surface to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    // Both are written whole before they are read: the blit copies every pixel, the stretch fills all.
+    Surface from = Scratch(0, part.w, part.h, SDL_PIXELFORMAT_ARGB8888);
+    Surface to = Scratch(1, width, height, SDL_PIXELFORMAT_ARGB8888);
     if (!from || !to) return nullptr;
     SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
     SDL_Rect src = part;

@@ -22,6 +22,8 @@ public:
 
     // The colour at a point in texture pixels.
     Color At(Vector2 p) const;
+    // True when At gives one colour everywhere.
+    bool Uniform() const { return kind_ == Kind::Solid; }
 
 private:
     Kind kind_ = Kind::Solid;

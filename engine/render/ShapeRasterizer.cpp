@@ -42,6 +42,10 @@ struct ShapeGeometry {
         return 1.0f;
     }
 
+    // True where Distance is the true distance to the edge, so it changes by at most the distance
+    // moved; the ellipse's is an estimate.
+    bool ExactDistance() const { return type != Type::Ellipse; }
+
     // The box outside which every point lies more than `margin` away from the shape.
     void Bounds(float margin, Vector2& lo, Vector2& hi) const {
         if (type == Type::Polygon) {
@@ -170,6 +174,88 @@ float Coverage(float distance) {
     return Mathf::Clamp01(0.5f - distance);
 }
 
+struct PaintedShape {
+    ShapeGeometry geometry;
+    bool hasFill = false, hasOutline = false;
+    ShapePaint fill;
+    Color outlineColor;
+    float outlineWidth = 0;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the pixels its soft edge can reach
+    bool settles = false;                  // whole blocks may be settled from their middle's distance
+    float slack = 0;                       // more than the rounding error of a distance
+};
+
+// Pixels are painted in blocks: a block wholly clear of a shape's soft edge, or wholly inside its
+// fill, is settled from the distance at its middle (no pixel of it lies further than `half` from
+// there), a block across the edge is split into smaller ones, and only the smallest across the
+// edge are painted pixel by pixel. Either way each pixel gets exactly what painting it alone gives.
+constexpr int kBlock = 16, kSmallBlock = 4;
+
+void PaintPixel(const PaintedShape& s, int x, int y, float* px) {
+    Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    float d = s.geometry.Distance(p);
+    if (d > 1.0f) return;
+    // The outline lies inside the edge, so the shape keeps its box.
+    float inner = s.hasOutline ? Coverage(d + s.outlineWidth) : Coverage(d);
+    if (s.hasOutline) Over(px, s.outlineColor, Coverage(d) - inner);
+    if (s.hasFill) Over(px, s.fill.At(p), inner);
+}
+
+// Where a band of kBlock rows from `top`, `width` pixels of 4 floats a row, keeps pixel x, y.
+struct Band {
+    float* data;
+    int top, width;
+    float* At(int x, int y) const {
+        return data + (static_cast<size_t>(y - top) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    }
+};
+
+// The fill at full coverage over x0..x1, y0..y1.
+void FillBlock(const PaintedShape& s, int x0, int y0, int x1, int y1, const Band& band) {
+    if (!s.hasFill) return;
+    if (s.fill.Uniform()) {
+        // Over() at full coverage with its products taken once.
+        const Color c = s.fill.At({});
+        const float a = Mathf::Clamp01(c.a) * 1.0f;
+        if (a <= 0.0f) return;
+        const float r = c.r * a, g = c.g * a, b = c.b * a, keep = 1 - a;
+        for (int y = y0; y <= y1; ++y) {
+            float* px = band.At(x0, y);
+            for (int x = x0; x <= x1; ++x, px += 4) {
+                px[0] = r + px[0] * keep;
+                px[1] = g + px[1] * keep;
+                px[2] = b + px[2] * keep;
+                px[3] = a + px[3] * keep;
+            }
+        }
+        return;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            Over(band.At(x, y), s.fill.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), 1.0f);
+}
+
+void PaintBlock(const PaintedShape& s, int x0, int y0, int x1, int y1, const Band& band) {
+    if (s.settles) {
+        const Vector2 middle{static_cast<float>(x0 + x1) * 0.5f + 0.5f, static_cast<float>(y0 + y1) * 0.5f + 0.5f};
+        const float half = Vector2{static_cast<float>(x1 - x0) * 0.5f, static_cast<float>(y1 - y0) * 0.5f}.Magnitude();
+        const float d = s.geometry.Distance(middle);
+        // Every pixel 0.5 or more outside: no coverage at all.
+        if (d - half >= 0.5f + s.slack) return;
+        // Every pixel 0.5 or more inside the outline's inner edge: the fill at full coverage.
+        const float reach = s.hasOutline ? s.outlineWidth : 0.0f;
+        if (d + half <= -0.5f - reach - s.slack) return FillBlock(s, x0, y0, x1, y1, band);
+        if (x1 - x0 >= kSmallBlock || y1 - y0 >= kSmallBlock) {
+            for (int y = y0; y <= y1; y += kSmallBlock)
+                for (int x = x0; x <= x1; x += kSmallBlock)
+                    PaintBlock(s, x, y, std::min(x1, x + kSmallBlock - 1), std::min(y1, y + kSmallBlock - 1), band);
+            return;
+        }
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) PaintPixel(s, x, y, band.At(x, y));
+}
+
 }  // namespace
 
 std::shared_ptr<Texture2D> ShapeRasterizer::Rasterize(const json& doc, const std::string& name) {
@@ -194,7 +280,12 @@ std::shared_ptr<Texture2D> ShapeRasterizer::Rasterize(const json& doc, const std
     return texture;
 }
 
-ShapeRasterizer::Canvas ShapeRasterizer::Paint(const json& doc, const std::string& name, std::uint8_t* out) {
+void ShapeRasterizer::PaintInto(const json& document, std::uint8_t* out, bool everyPixel) {
+    Paint(document, "shape", out, everyPixel);
+}
+
+ShapeRasterizer::Canvas ShapeRasterizer::Paint(const json& doc, const std::string& name, std::uint8_t* out,
+                                               bool everyPixel) {
     if (!doc.is_object()) throw std::runtime_error(name + ": a shape document is a JSON object");
     const auto size = doc.find("size");
     if (size == doc.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
@@ -208,64 +299,83 @@ ShapeRasterizer::Canvas ShapeRasterizer::Paint(const json& doc, const std::strin
     if (shapes == doc.end() || !shapes->is_array())
         throw std::runtime_error(name + ": 'shapes' must be a list");
 
-    std::vector<float> canvas;
-    if (out) canvas.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0.0f);
+    std::vector<PaintedShape> painted;
+    painted.reserve(shapes->size());
     for (size_t i = 0; i < shapes->size(); ++i) {
         const json& shape = (*shapes)[i];
         std::string where = name + ": shapes[" + std::to_string(i) + "]";
         if (!shape.is_object()) throw std::runtime_error(where + ": a shape is a JSON object");
-        ShapeGeometry geometry = ParseGeometry(shape, width, height, where);
-        bool hasFill = shape.contains("fill");
-        ShapePaint fill = hasFill ? ShapePaint::Parse(shape["fill"], where + ".fill") : ShapePaint{};
-        bool hasOutline = shape.contains("outline");
-        Color outlineColor;
-        float outlineWidth = 0;
-        if (hasOutline) {
+        PaintedShape s{ParseGeometry(shape, width, height, where)};
+        s.hasFill = shape.contains("fill");
+        if (s.hasFill) s.fill = ShapePaint::Parse(shape["fill"], where + ".fill");
+        s.hasOutline = shape.contains("outline");
+        if (s.hasOutline) {
             const json& o = shape["outline"];
             if (!o.is_object()) throw std::runtime_error(where + ".outline: expected {\"color\", \"width\"}");
-            outlineColor =
+            s.outlineColor =
                 ShapePaint::ParseColor(o.value("color", json("#000000")), where + ".outline.color");
-            outlineWidth = NumberOr(o, "width", 1.0f, where + ".outline");
-            if (!(outlineWidth > 0)) throw std::runtime_error(where + ".outline.width: must be above 0");
+            s.outlineWidth = NumberOr(o, "width", 1.0f, where + ".outline");
+            if (!(s.outlineWidth > 0)) throw std::runtime_error(where + ".outline.width: must be above 0");
         }
-        if (!hasFill && !hasOutline)
+        if (!s.hasFill && !s.hasOutline)
             throw std::runtime_error(where + ": needs a 'fill', an 'outline' or both");
         if (!out) continue;
         // Only the pixels the shape's soft edge can reach: painting a small shape on a large
         // picture would otherwise visit the whole picture.
         Vector2 lo, hi;
-        geometry.Bounds(1.0f, lo, hi);
-        const int x0 = std::max(0, static_cast<int>(std::floor(lo.x - 0.5f)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(lo.y - 0.5f)));
-        const int x1 = std::min(width - 1, static_cast<int>(std::ceil(hi.x - 0.5f)));
-        const int y1 = std::min(height - 1, static_cast<int>(std::ceil(hi.y - 0.5f)));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                float d = geometry.Distance(p);
-                if (d > 1.0f) continue;
-                // Rows are stored top-down, like the texture.
-                float* px = &canvas[(static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) +
-                                     static_cast<size_t>(x)) *
-                                    4];
-                // The outline lies inside the edge, so the shape keeps its box.
-                float inner = hasOutline ? Coverage(d + outlineWidth) : Coverage(d);
-                if (hasOutline) Over(px, outlineColor, Coverage(d) - inner);
-                if (hasFill) Over(px, fill.At(p), inner);
-            }
+        s.geometry.Bounds(1.0f, lo, hi);
+        s.x0 = std::max(0, static_cast<int>(std::floor(lo.x - 0.5f)));
+        s.y0 = std::max(0, static_cast<int>(std::floor(lo.y - 0.5f)));
+        s.x1 = std::min(width - 1, static_cast<int>(std::ceil(hi.x - 0.5f)));
+        s.y1 = std::min(height - 1, static_cast<int>(std::ceil(hi.y - 0.5f)));
+        s.settles = !everyPixel && s.geometry.ExactDistance();
+        const float extent = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y)});
+        s.slack = 1.0f / 16 + extent * 1e-5f;
+        painted.push_back(std::move(s));
     }
-
     Canvas result{width, height, doc.value("filter", std::string("bilinear")) == "point"};
     if (!out) return result;
-    std::uint8_t* bytes = out;
-    for (size_t i = 0; i < canvas.size(); i += 4) {
-        float a = canvas[i + 3];
-        for (int k = 0; k < 3; ++k) {
-            float straight = a > 0 ? canvas[i + static_cast<size_t>(k)] / a : 0.0f;
-            bytes[i + static_cast<size_t>(k)] =
-                static_cast<std::uint8_t>(Mathf::Clamp01(straight) * 255.0f + 0.5f);
+
+    // One band of kBlock rows at a time, so the working canvas stays small and warm. `out` starts
+    // transparent: pixels no shape reached are left as they are.
+    std::vector<float> band(static_cast<size_t>(width) * kBlock * 4);
+    for (int bandY = 0; bandY < height; bandY += kBlock) {
+        const int bandEnd = std::min(height, bandY + kBlock) - 1;
+        int left = width, right = -1;
+        for (const PaintedShape& s : painted) {
+            const int y0 = std::max(s.y0, bandY), y1 = std::min(s.y1, bandEnd);
+            if (y0 > y1 || s.x0 > s.x1) continue;
+            if (left > right) std::fill(band.begin(), band.end(), 0.0f);
+            left = std::min(left, s.x0);
+            right = std::max(right, s.x1);
+            for (int blockX = s.x0; blockX <= s.x1; blockX += kBlock) {
+                const int x1 = std::min(s.x1, blockX + kBlock - 1);
+                PaintBlock(s, blockX, y0, x1, y1, Band{band.data(), bandY, width});
+            }
         }
-        bytes[i + 3] = static_cast<std::uint8_t>(Mathf::Clamp01(a) * 255.0f + 0.5f);
+        if (left > right) continue;
+        for (int y = bandY; y <= bandEnd; ++y) {
+            const float* row = band.data() + static_cast<size_t>(y - bandY) * static_cast<size_t>(width) * 4;
+            // Rows are stored top-down, like the texture.
+            std::uint8_t* bytes = out + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * 4;
+            for (int x = left; x <= right; ++x) {
+                const float* px = row + static_cast<size_t>(x) * 4;
+                const float a = px[3];
+                if (a == 0.0f) continue;  // untouched
+                std::uint8_t* b = bytes + static_cast<size_t>(x) * 4;
+                if (a == 1.0f) {  // as divided by one
+                    for (int k = 0; k < 3; ++k)
+                        b[k] = static_cast<std::uint8_t>(Mathf::Clamp01(px[k]) * 255.0f + 0.5f);
+                    b[3] = 255;
+                    continue;
+                }
+                for (int k = 0; k < 3; ++k) {
+                    float straight = a > 0 ? px[k] / a : 0.0f;
+                    b[k] = static_cast<std::uint8_t>(Mathf::Clamp01(straight) * 255.0f + 0.5f);
+                }
+                b[3] = static_cast<std::uint8_t>(Mathf::Clamp01(a) * 255.0f + 0.5f);
+            }
+        }
     }
     return result;
 }

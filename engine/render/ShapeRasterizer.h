@@ -18,6 +18,10 @@ public:
     static constexpr int kMaxSide = 4096;
     // Throws std::runtime_error naming the faulty shape and field.
     static std::shared_ptr<Texture2D> Rasterize(const nlohmann::json& document, const std::string& name);
+    // Paints a document into `out` (its size x 4 bytes, zeroed, rows top down) as the texture does.
+    // With `everyPixel` each pixel near a shape is painted on its own instead of settling whole
+    // blocks at once; both give the same bytes. Throws on a faulty document.
+    static void PaintInto(const nlohmann::json& document, std::uint8_t* out, bool everyPixel);
 
 private:
     struct Canvas {
@@ -25,7 +29,8 @@ private:
         bool point = false;  // point filtering
     };
     // Checks the whole document; with `out` (width x height x 4 bytes, rows top down) also paints it.
-    static Canvas Paint(const nlohmann::json& document, const std::string& name, std::uint8_t* out);
+    static Canvas Paint(const nlohmann::json& document, const std::string& name, std::uint8_t* out,
+                        bool everyPixel = false);
 };
 
 }  // namespace engine

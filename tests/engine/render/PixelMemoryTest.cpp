@@ -26,6 +26,22 @@ TEST(PixelMemory, StartsZeroedAndWritableAndMovesItsOwnership) {
     EXPECT_FALSE(moved);
 }
 
+TEST(PixelMemory, EverySizeIsZeroedAndWritableToItsLastByte) {
+    // Small pictures in plain pages; from 2 MB on in large pages on their boundary.
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    for (std::size_t bytes : {std::size_t{1}, std::size_t{4095}, 2 * kMiB - 1, 2 * kMiB, 2 * kMiB + 1, 5 * kMiB + 12}) {
+        SCOPED_TRACE(bytes);
+        PixelMemory memory(bytes);
+        ASSERT_TRUE(memory);
+        auto* data = static_cast<std::uint8_t*>(memory.Data());
+        EXPECT_EQ(data[0], 0);
+        EXPECT_EQ(data[bytes / 2], 0);
+        EXPECT_EQ(data[bytes - 1], 0);
+        data[0] = data[bytes - 1] = 9;
+        EXPECT_EQ(data[bytes - 1], 9);
+    }
+}
+
 TEST(PixelMemory, NothingAskedForIsEmpty) { EXPECT_FALSE(PixelMemory(0)); }
 
 }  // namespace
