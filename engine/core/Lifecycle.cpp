@@ -74,7 +74,9 @@ void Lifecycle::InsertBefore(Behaviour* next, const std::vector<Behaviour*>& lis
         MarkHierarchyChanged();  // not where it should be: start over
         return;
     }
-    ordered_.insert(at, list.begin(), list.end());
+    const std::ptrdiff_t offset = at - ordered_.begin();
+    BeforeListChange();
+    ordered_.insert(ordered_.begin() + offset, list.begin(), list.end());
 }
 
 void Lifecycle::Remove(const std::vector<Behaviour*>& list) {
@@ -85,7 +87,9 @@ void Lifecycle::Remove(const std::vector<Behaviour*>& list) {
         MarkHierarchyChanged();
         return;
     }
-    ordered_.erase(first, first + static_cast<std::ptrdiff_t>(list.size()));
+    const std::ptrdiff_t offset = first - ordered_.begin();
+    BeforeListChange();
+    ordered_.erase(ordered_.begin() + offset, ordered_.begin() + offset + static_cast<std::ptrdiff_t>(list.size()));
 }
 
 void Lifecycle::TreeArrived(GameObject& root) {
@@ -113,12 +117,37 @@ void Lifecycle::ComponentAttached(Component& component) {
 
 const std::vector<Behaviour*>& Lifecycle::Ordered() {
     if (builtVersion_ != version_) {
+        BeforeListChange();
         ordered_.clear();
         for (Scene* s : engine_.Scenes().LoadedScenes())
             for (auto& root : s->RootObjects()) CollectBehaviours(*root, ordered_);
         builtVersion_ = version_;
     }
     return ordered_;
+}
+
+void Lifecycle::BeforeListChange() {
+    if (walking_ != &ordered_) return;
+    snapshot_ = ordered_;  // keeps its room: no allocation once it has grown
+    walking_ = &snapshot_;
+}
+
+template <class F>
+void Lifecycle::ForEachListed(F&& call) {
+    const std::vector<Behaviour*>& list = Ordered();
+    if (walking_) {
+        // A pass started from a call of another pass walks a copy of its own.
+        const std::vector<Behaviour*> copy = list;
+        for (Behaviour* b : copy) call(*b);
+        return;
+    }
+    struct Walk {
+        const std::vector<Behaviour*>*& walking;
+        ~Walk() { walking = nullptr; }
+    } walk{walking_};
+    walking_ = &ordered_;
+    // By index: walking_ may turn to the copy, which holds the same behaviours at the same places.
+    for (std::size_t i = 0; i < walking_->size(); ++i) call(*(*walking_)[i]);
 }
 
 void Lifecycle::Awaken(Behaviour& b) {
@@ -130,12 +159,14 @@ void Lifecycle::Awaken(Behaviour& b) {
 void Lifecycle::Enable(Behaviour& b) {
     if (b.enableDelivered_ || !b.enabled_ || b.IsDestroyPending()) return;
     b.enableDelivered_ = true;
+    if (!b.started_) ++unstarted_;
     Guarded(b, "OnEnable", [&] { b.OnEnable(); });
 }
 
 void Lifecycle::Disable(Behaviour& b) {
     if (!b.enableDelivered_) return;
     b.enableDelivered_ = false;
+    if (!b.started_) --unstarted_;
     Guarded(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
@@ -212,42 +243,43 @@ void Lifecycle::TeardownComponent(Component& component) {
 }
 
 void Lifecycle::RunFirstFrameCalls() {
+    if (unstarted_ == 0) return;
     // Only those enabled when the phase begins: one enabled by a Start of this pass waits a frame.
-    snapshot_.clear();
+    starting_.clear();
     for (Behaviour* b : Ordered())
-        if (!b->started_ && b->enableDelivered_) snapshot_.push_back(b);
-    for (Behaviour* b : snapshot_) {
+        if (!b->started_ && b->enableDelivered_) starting_.push_back(b);
+    for (Behaviour* b : starting_) {
         if (b->started_ || !b->enableDelivered_) continue;
         b->started_ = true;
+        --unstarted_;
         Guarded(*b, "Start", [&] { b->Start(); });
     }
 }
 
 void Lifecycle::RunUpdateCalls() {
-    snapshot_ = Ordered();
-    for (Behaviour* b : snapshot_)
-        if (b->started_ && b->enableDelivered_) Guarded(*b, "Update", [&] { b->Update(); });
+    ForEachListed([](Behaviour& b) {
+        if (b.started_ && b.enableDelivered_) Guarded(b, "Update", [&] { b.Update(); });
+    });
 }
 
 void Lifecycle::RunLateUpdateCalls() {
-    snapshot_ = Ordered();
-    for (Behaviour* b : snapshot_)
-        if (b->started_ && b->enableDelivered_)
-            Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
+    ForEachListed([](Behaviour& b) {
+        if (b.started_ && b.enableDelivered_) Guarded(b, "LateUpdate", [&] { b.LateUpdate(); });
+    });
 }
 
 void Lifecycle::BroadcastPause(bool paused) {
-    snapshot_ = Ordered();
-    for (Behaviour* b : snapshot_)
-        if (b->awoken_ && b->GetGameObject().ActiveInHierarchy() && !b->IsDestroyPending())
-            Guarded(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+    ForEachListed([paused](Behaviour& b) {
+        if (b.awoken_ && b.GetGameObject().ActiveInHierarchy() && !b.IsDestroyPending())
+            Guarded(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
+    });
 }
 
 void Lifecycle::BroadcastQuit() {
-    snapshot_ = Ordered();
-    for (Behaviour* b : snapshot_)
-        if (b->awoken_ && b->GetGameObject().ActiveInHierarchy() && !b->IsDestroyPending())
-            Guarded(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    ForEachListed([](Behaviour& b) {
+        if (b.awoken_ && b.GetGameObject().ActiveInHierarchy() && !b.IsDestroyPending())
+            Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); });
+    });
 }
 
 void Lifecycle::SendTriggerEnter(Behaviour& b, Collider2D& other) {

@@ -47,6 +47,13 @@ public:
 
 private:
     const std::vector<Behaviour*>& Ordered();
+    // Calls `call` for each behaviour of the list as it was when the pass began. The kept list is
+    // walked in place; the first change to it during the pass copies it as it was, and the pass goes
+    // on in that copy, so a steady frame copies nothing.
+    template <class F>
+    void ForEachListed(F&& call);
+    // Every change to ordered_ goes through here first.
+    void BeforeListChange();
     bool Kept() const { return builtVersion_ == version_; }
     // The behaviour that comes first after `g` in call order: in its children when asked, then in
     // the objects after it; null when none does.
@@ -61,7 +68,11 @@ private:
     Engine& engine_;
     std::uint64_t version_ = 1, builtVersion_ = 0;
     std::vector<Behaviour*> ordered_;
-    std::vector<Behaviour*> snapshot_;
+    std::vector<Behaviour*> snapshot_;  // the list as a pass began, once the list changed under it
+    std::vector<Behaviour*> starting_;  // the behaviours a first-frame pass starts
+    const std::vector<Behaviour*>* walking_ = nullptr;  // what the running pass walks
+    // Behaviours enabled and not yet started: none, and the first-frame pass has nothing to look for.
+    std::size_t unstarted_ = 0;
     std::vector<Behaviour*> moved_;  // a moving subtree's behaviours, room kept
 };
 
