@@ -175,6 +175,35 @@ TEST_F(LifecycleTest, ChangesMadeDuringAnUpdatePass) {
     }
 }
 
+struct LateOnly : engine::Behaviour {
+    void LateUpdate() override { testing_support::CallLog.push_back(GetGameObject().name + ":LateUpdate"); }
+};
+struct UpdateOnly : engine::Behaviour {
+    void Update() override { testing_support::CallLog.push_back(GetGameObject().name + ":Update"); }
+};
+
+// Behaviours that leave a frame hook empty are passed by for it; the others keep their turns, frame
+// after frame, also once such a behaviour has been moved or made again.
+TEST_F(LifecycleTest, BehavioursWithOneFrameHookGetThatOneInTurnEveryFrame) {
+    GameObject& l = GameObject::Create("L");
+    l.AddComponent<LateOnly>();
+    GameObject::Create("R").AddComponent<CallRecorder>();
+    GameObject& u = GameObject::Create("U");
+    u.AddComponent<UpdateOnly>();
+    engine.RunFrame();
+    Take();
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.RunFrame();
+        EXPECT_EQ(Take(), (Calls{"R:Update", "U:Update", "L:LateUpdate", "R:LateUpdate"})) << frame;
+    }
+    u.GetTransform().SetSiblingIndex(0);
+    l.AddComponent<UpdateOnly>();
+    for (int frame = 0; frame < 2; ++frame) {
+        engine.RunFrame();
+        EXPECT_EQ(Take(), (Calls{"U:Update", "L:Update", "R:Update", "L:LateUpdate", "R:LateUpdate"})) << frame;
+    }
+}
+
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationForItsCreationCalls) {
     GameObject& g = GameObject::Create("G");
     g.SetActive(false);
