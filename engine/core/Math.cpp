@@ -1,5 +1,8 @@
 #include "engine/core/Math.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 // A turn about an axis of length one. The sine and cosine of a zero angle are exact (the sine
@@ -13,7 +16,20 @@ static Quaternion AboutUnitAxis(float deg, Vector3 n) {
 
 Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) { return AboutUnitAxis(deg, axis.Normalized()); }
 
+// A turn about z alone, as the composition below works it out: with x and y both +0, qy * qx is
+// exactly (+0, +0, +0, 1), and its product with qz keeps the sine and cosine as they are and
+// makes the x and y parts +0 whatever the signs. The same bits for the cost of one sine and cosine.
+static Quaternion AboutZ(float zDeg) {
+    float half = zDeg * Mathf::Deg2Rad * 0.5f;
+    float s = std::sin(half), c = std::cos(half);
+    float n = std::sqrt(s * s + c * c);
+    return n > 1e-9f ? Quaternion{0.0f, 0.0f, s / n, c / n} : Quaternion::Identity();
+}
+
+static bool IsPlusZero(float v) { return std::bit_cast<std::uint32_t>(v) == 0; }
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    if (IsPlusZero(xDeg) && IsPlusZero(yDeg) && zDeg * Mathf::Deg2Rad * 0.5f != 0.0f) return AboutZ(zDeg);
     // Rotation applied z first, then x, then y: q = qy * qx * qz. The axes are of length one
     // already, and normalizing them would give them back bit for bit.
     Quaternion qx = AboutUnitAxis(xDeg, Vector3::Right());

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -152,6 +154,25 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerRoundTrip,
                          ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 0, 90}}, EulerCase{{0, 0, 270}},
                                            EulerCase{{0, 180, 0}}, EulerCase{{30, 45, 60}},
                                            EulerCase{{0, 0, -45}}, EulerCase{{89, 10, 0}}));
+
+// A turn about z alone takes a shorter way than the general composition: it must give the very
+// same bits, for every angle and sign.
+TEST(TransformTest, ATurnAboutZAloneIsBitForBitTheComposedOne) {
+    auto composed = [](float x, float y, float z) {
+        return (Quaternion::AngleAxis(y, Vector3::Up()) * Quaternion::AngleAxis(x, Vector3::Right()) *
+                Quaternion::AngleAxis(z, Vector3::Forward()))
+            .Normalized();
+    };
+    auto same = [](Quaternion a, Quaternion b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<float> angles{0.0f, -0.0f, 1e-30f, -1e-30f, 90.0f, -90.0f, 180.0f, -180.0f, 270.0f, 360.0f, 720.0f, -725.5f};
+    for (float z = -800.0f; z < 800.0f; z += 0.37f) angles.push_back(z);
+    for (float z : angles) {
+        for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{-0.0f, 0.0f}, std::pair{0.0f, -0.0f}, std::pair{10.0f, 0.0f}}) {
+            const Quaternion q = Quaternion::Euler(x, y, z);
+            EXPECT_TRUE(same(q, composed(x, y, z))) << x << " " << y << " " << z;
+        }
+    }
+}
 
 TEST(TransformTest, ZRotationReadsBackInZeroTo360) {
     Vector3 e = Quaternion::Euler(0, 0, -90).EulerAngles();
