@@ -51,7 +51,7 @@ void Transform::SetLocalRotation(Quaternion q) {
     q = q.Normalized();
     if (Same(q, localRotation_)) return;
     localRotation_ = q;
-    localInverse_ = q.Inverse();
+    inverseKept_ = false;
     MarkChanged();
 }
 
@@ -70,6 +70,10 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = Parent();
     Vector3 p = parent ? parent->InverseTransformPoint(world) : world;
+    if (!inverseKept_) {
+        localInverse_ = localRotation_.Inverse();
+        inverseKept_ = true;
+    }
     Vector3 q = localInverse_ * (p - localPosition_);
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {safeDiv(q.x, localScale_.x), safeDiv(q.y, localScale_.y), safeDiv(q.z, localScale_.z)};

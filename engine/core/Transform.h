@@ -55,7 +55,8 @@ private:
     Transform* parent_ = nullptr;  // the parent object's, kept by GameObject
     Vector3 localPosition_{};
     Quaternion localRotation_{};
-    Quaternion localInverse_ = Quaternion{}.Inverse();  // of localRotation_
+    mutable Quaternion localInverse_{};  // of localRotation_, once asked for
+    mutable bool inverseKept_ = false;
     Vector3 localScale_{1, 1, 1};
     // World values are worked out when asked and kept for as long as Version() stays the same.
     mutable std::uint64_t version_ = 0;
