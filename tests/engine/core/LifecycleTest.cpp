@@ -204,6 +204,32 @@ TEST_F(LifecycleTest, BehavioursWithOneFrameHookGetThatOneInTurnEveryFrame) {
     }
 }
 
+// Behaviours found not to be called are gone by without being looked at while nothing changes;
+// any change of a behaviour's state, even in the middle of a pass, has them looked at again.
+TEST_F(LifecycleTest, ABehaviourLeftAloneForFramesIsCalledAgainOnceEnabled) {
+    auto& a = GameObject::Create("A").AddComponent<CallRecorder>();
+    auto& b = GameObject::Create("B").AddComponent<CallRecorder>();
+    GameObject& c = GameObject::Create("C");
+    c.AddComponent<CallRecorder>();
+    engine.RunFrame();
+    b.SetEnabled(false);
+    c.SetActive(false);
+    engine.RunFrames(3);
+    Take();
+    bool once = false;
+    a.onUpdate = [&] {
+        if (std::exchange(once, true)) return;
+        b.SetEnabled(true);
+        c.SetActive(true);
+    };
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"A:Update", "B:OnEnable", "C:OnEnable", "B:Update", "C:Update", "A:LateUpdate",
+                             "B:LateUpdate", "C:LateUpdate"}));
+    a.onUpdate = [&] { b.SetEnabled(false); };
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"A:Update", "B:OnDisable", "C:Update", "A:LateUpdate", "C:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationForItsCreationCalls) {
     GameObject& g = GameObject::Create("G");
     g.SetActive(false);
