@@ -118,7 +118,7 @@ void Lifecycle::ComponentAttached(Component& component) {
 }
 
 Lifecycle::Entry Lifecycle::EntryOf(Behaviour* b) {
-    return {b, static_cast<std::uint8_t>((b->noUpdate_ ? kNoUpdate : 0) | (b->noLateUpdate_ ? kNoLateUpdate : 0)), 0};
+    return {b, static_cast<std::uint8_t>((b->noUpdate_ ? kNoUpdate : 0) | (b->noLateUpdate_ ? kNoLateUpdate : 0))};
 }
 
 const std::vector<Lifecycle::Entry>& Lifecycle::Ordered() {
@@ -157,22 +157,9 @@ void Lifecycle::ForEachListed(F&& call) {
     // By index: walking_ may turn to the copy, which holds the same behaviours at the same places.
     // What the call learnt goes to the entry looked up again: the call may have moved the list.
     for (std::size_t i = 0; i < walking_->size(); ++i) {
-        const Found found = call((*walking_)[i]);
-        Entry& e = (*walking_)[i];
-        e.empty |= found.empty;
-        if (found.idle) e.idleAt = stateChanges_;
+        const Entry e = (*walking_)[i];
+        if (const std::uint8_t learnt = call(e)) (*walking_)[i].empty |= learnt;
     }
-}
-
-template <Lifecycle::EmptyHook kHook, class F>
-void Lifecycle::RunFrameHook(F&& hook) {
-    ForEachListed([&](const Entry& e) -> Found {
-        if ((e.empty & kHook) || e.idleAt == stateChanges_) return {};
-        Behaviour& b = *e.behaviour;
-        if (!b.started_ || !b.enableDelivered_) return {0, true};
-        hook(b);
-        return {static_cast<std::uint8_t>((kHook == kNoUpdate ? b.noUpdate_ : b.noLateUpdate_) ? kHook : 0), false};
-    });
 }
 
 void Lifecycle::Awaken(Behaviour& b) {
@@ -184,7 +171,6 @@ void Lifecycle::Awaken(Behaviour& b) {
 void Lifecycle::Enable(Behaviour& b) {
     if (b.enableDelivered_ || !b.enabled_ || b.IsDestroyPending()) return;
     b.enableDelivered_ = true;
-    ++stateChanges_;
     if (!b.started_) ++unstarted_;
     Guarded(b, "OnEnable", [&] { b.OnEnable(); });
 }
@@ -192,7 +178,6 @@ void Lifecycle::Enable(Behaviour& b) {
 void Lifecycle::Disable(Behaviour& b) {
     if (!b.enableDelivered_) return;
     b.enableDelivered_ = false;
-    ++stateChanges_;
     if (!b.started_) --unstarted_;
     Guarded(b, "OnDisable", [&] { b.OnDisable(); });
 }
@@ -278,35 +263,46 @@ void Lifecycle::RunFirstFrameCalls() {
     for (Behaviour* b : starting_) {
         if (b->started_ || !b->enableDelivered_) continue;
         b->started_ = true;
-        ++stateChanges_;
         --unstarted_;
         Guarded(*b, "Start", [&] { b->Start(); });
     }
 }
 
 void Lifecycle::RunUpdateCalls() {
-    RunFrameHook<kNoUpdate>([](Behaviour& b) { Guarded(b, "Update", [&] { b.Update(); }); });
+    ForEachListed([](const Entry& e) -> std::uint8_t {
+        if (e.empty & kNoUpdate) return 0;
+        Behaviour& b = *e.behaviour;
+        if (!b.started_ || !b.enableDelivered_) return 0;
+        Guarded(b, "Update", [&] { b.Update(); });
+        return b.noUpdate_ ? kNoUpdate : 0;
+    });
 }
 
 void Lifecycle::RunLateUpdateCalls() {
-    RunFrameHook<kNoLateUpdate>([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+    ForEachListed([](const Entry& e) -> std::uint8_t {
+        if (e.empty & kNoLateUpdate) return 0;
+        Behaviour& b = *e.behaviour;
+        if (!b.started_ || !b.enableDelivered_) return 0;
+        Guarded(b, "LateUpdate", [&] { b.LateUpdate(); });
+        return b.noLateUpdate_ ? kNoLateUpdate : 0;
+    });
 }
 
 void Lifecycle::BroadcastPause(bool paused) {
-    ForEachListed([paused](const Entry& e) -> Found {
+    ForEachListed([paused](const Entry& e) -> std::uint8_t {
         Behaviour& b = *e.behaviour;
         if (b.awoken_ && b.GetGameObject().ActiveInHierarchy() && !b.IsDestroyPending())
             Guarded(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
-        return {};
+        return 0;
     });
 }
 
 void Lifecycle::BroadcastQuit() {
-    ForEachListed([](const Entry& e) -> Found {
+    ForEachListed([](const Entry& e) -> std::uint8_t {
         Behaviour& b = *e.behaviour;
         if (b.awoken_ && b.GetGameObject().ActiveInHierarchy() && !b.IsDestroyPending())
             Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); });
-        return {};
+        return 0;
     });
 }
 

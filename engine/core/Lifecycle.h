@@ -47,25 +47,15 @@ public:
 
 private:
     // A listed behaviour, with the frame hooks it is known to leave empty (learnt from the base
-    // hooks it ran) and when it was last found not to be called (not started, or not enabled), so a
-    // pass goes by those without reading the behaviour while no behaviour's state has changed.
+    // hooks it ran), so a pass goes by those without reading the behaviour.
     struct Entry {
         Behaviour* behaviour;
         std::uint8_t empty;  // EmptyHook bits
-        std::uint64_t idleAt;  // stateChanges_ when found not called; 0: not known
     };
     enum EmptyHook : std::uint8_t { kNoUpdate = 1, kNoLateUpdate = 2 };
-    // What a pass's call found out about its entry.
-    struct Found {
-        std::uint8_t empty = 0;
-        bool idle = false;
-    };
-    // A frame hook's pass: goes by what is known not to need the call, else calls `hook`.
-    template <EmptyHook kHook, class F>
-    void RunFrameHook(F&& hook);
     static Entry EntryOf(Behaviour* b);
     const std::vector<Entry>& Ordered();
-    // Calls `call` (entry; it returns what it Found) for each entry of the list as it was when the pass began. The kept list is
+    // Calls `call` (entry, index) for each entry of the list as it was when the pass began. The kept list is
     // walked in place; the first change to it during the pass copies it as it was, and the pass goes
     // on in that copy, so a steady frame copies nothing.
     template <class F>
@@ -92,8 +82,6 @@ private:
     std::vector<Entry>* walking_ = nullptr;  // what the running pass walks
     // Behaviours enabled and not yet started: none, and the first-frame pass has nothing to look for.
     std::size_t unstarted_ = 0;
-    // Counts the changes of any behaviour's started or enabled state.
-    std::uint64_t stateChanges_ = 1;
     std::vector<Behaviour*> moved_;  // a moving subtree's behaviours, room kept
 };
 

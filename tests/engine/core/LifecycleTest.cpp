@@ -204,8 +204,8 @@ TEST_F(LifecycleTest, BehavioursWithOneFrameHookGetThatOneInTurnEveryFrame) {
     }
 }
 
-// Behaviours found not to be called are gone by without being looked at while nothing changes;
-// any change of a behaviour's state, even in the middle of a pass, has them looked at again.
+// Behaviours that the passes went by for frames (disabled, or on an inactive object) get their calls
+// again as soon as they are enabled, even when that happens in the middle of a pass.
 TEST_F(LifecycleTest, ABehaviourLeftAloneForFramesIsCalledAgainOnceEnabled) {
     auto& a = GameObject::Create("A").AddComponent<CallRecorder>();
     auto& b = GameObject::Create("B").AddComponent<CallRecorder>();
