@@ -1,5 +1,7 @@
 #pragma once
 // A component the frame calls. Every hook is optional; see docs/engine.md for the call order.
+// An override never calls the base Update or LateUpdate: running them tells the frame that the
+// behaviour has none, and it is not called for that hook again.
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
@@ -24,8 +26,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -38,6 +40,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable sent and no OnDisable since
+    bool noUpdate_ = false, noLateUpdate_ = false;  // the base hooks ran: nothing to call
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         GameObject& p = parent->GetGameObject();
         ref.parent_ = &p;
+        ref.transform_->parent_ = p.transform_;
         ref.scene_ = p.scene_;
         p.children_.push_back(std::move(obj));
         ref.activeInHierarchy_ = p.activeInHierarchy_;
@@ -50,6 +51,7 @@ GameObject& GameObject::CreateDeferred(std::string name, Transform* parent, Scen
     if (parent) {
         GameObject& p = parent->GetGameObject();
         ref.parent_ = &p;
+        ref.transform_->parent_ = p.transform_;
         ref.scene_ = p.scene_;
         ref.activeInHierarchy_ = p.activeInHierarchy_;
         p.children_.push_back(std::move(obj));
@@ -154,7 +156,10 @@ std::unique_ptr<Component> GameObject::TakeComponent(Component& component) {
 void GameObject::Reparent(GameObject* newParent, Scene* newScene) {
     if (Engine::HasCurrent()) Engine::Current().Calls().TreeLeaving(*this);
     std::unique_ptr<GameObject> self = TakeFromOwner();
+    // Its world values come from other ancestors now, before any call below can ask for them.
+    if (parent_ || newParent) transform_->MarkChanged();
     parent_ = newParent;
+    transform_->parent_ = newParent ? newParent->transform_ : nullptr;
     if (newParent) {
         SetSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));

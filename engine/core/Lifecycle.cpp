@@ -69,23 +69,29 @@ Behaviour* Lifecycle::FirstAfter(GameObject& g, bool inChildren) const {
 
 void Lifecycle::InsertBefore(Behaviour* next, const std::vector<Behaviour*>& list) {
     if (list.empty()) return;
-    auto at = next ? std::find(ordered_.begin(), ordered_.end(), next) : ordered_.end();
+    auto at = next ? std::find_if(ordered_.begin(), ordered_.end(), [&](const Entry& e) { return e.behaviour == next; })
+                   : ordered_.end();
     if (next && at == ordered_.end()) {
         MarkHierarchyChanged();  // not where it should be: start over
         return;
     }
-    ordered_.insert(at, list.begin(), list.end());
+    const std::ptrdiff_t offset = at - ordered_.begin();
+    BeforeListChange();
+    ordered_.insert(ordered_.begin() + offset, list.size(), Entry{});
+    std::transform(list.begin(), list.end(), ordered_.begin() + offset, EntryOf);
 }
 
 void Lifecycle::Remove(const std::vector<Behaviour*>& list) {
     if (list.empty() || !Kept()) return;
-    auto first = std::find(ordered_.begin(), ordered_.end(), list.front());
+    auto first = std::find_if(ordered_.begin(), ordered_.end(), [&](const Entry& e) { return e.behaviour == list.front(); });
     if (static_cast<std::size_t>(ordered_.end() - first) < list.size() ||
-        !std::equal(list.begin(), list.end(), first)) {
+        !std::equal(list.begin(), list.end(), first, [](Behaviour* b, const Entry& e) { return b == e.behaviour; })) {
         MarkHierarchyChanged();
         return;
     }
-    ordered_.erase(first, first + static_cast<std::ptrdiff_t>(list.size()));
+    const std::ptrdiff_t offset = first - ordered_.begin();
+    BeforeListChange();
+    ordered_.erase(ordered_.begin() + offset, ordered_.begin() + offset + static_cast<std::ptrdiff_t>(list.size()));
 }
 
 void Lifecycle::TreeArrived(GameObject& root) {
@@ -111,14 +117,49 @@ void Lifecycle::ComponentAttached(Component& component) {
     InsertBefore(FirstAfter(g, true), moved_);
 }
 
-const std::vector<Behaviour*>& Lifecycle::Ordered() {
+Lifecycle::Entry Lifecycle::EntryOf(Behaviour* b) {
+    return {b, static_cast<std::uint8_t>((b->noUpdate_ ? kNoUpdate : 0) | (b->noLateUpdate_ ? kNoLateUpdate : 0))};
+}
+
+const std::vector<Lifecycle::Entry>& Lifecycle::Ordered() {
     if (builtVersion_ != version_) {
-        ordered_.clear();
+        BeforeListChange();
+        collected_.clear();
         for (Scene* s : engine_.Scenes().LoadedScenes())
-            for (auto& root : s->RootObjects()) CollectBehaviours(*root, ordered_);
+            for (auto& root : s->RootObjects()) CollectBehaviours(*root, collected_);
+        ordered_.resize(collected_.size());
+        std::transform(collected_.begin(), collected_.end(), ordered_.begin(), EntryOf);
         builtVersion_ = version_;
     }
     return ordered_;
+}
+
+void Lifecycle::BeforeListChange() {
+    if (walking_ != &ordered_) return;
+    snapshot_ = ordered_;  // keeps its room: no allocation once it has grown
+    walking_ = &snapshot_;
+}
+
+template <class F>
+void Lifecycle::ForEachListed(F&& call) {
+    Ordered();
+    if (walking_) {
+        // A pass started from a call of another pass walks a copy of its own.
+        const std::vector<Entry> copy = ordered_;
+        for (const Entry& e : copy) call(e);
+        return;
+    }
+    struct Walk {
+        std::vector<Entry>*& walking;
+        ~Walk() { walking = nullptr; }
+    } walk{walking_};
+    walking_ = &ordered_;
+    // By index: walking_ may turn to the copy, which holds the same behaviours at the same places.
+    // What the call learnt goes to the entry looked up again: the call may have moved the list.
+    for (std::size_t i = 0; i < walking_->size(); ++i) {
+        const Entry e = (*walking_)[i];
+        if (const std::uint8_t learnt = call(e)) (*walking_)[i].empty |= learnt;
+    }
 }
 
 void Lifecycle::Awaken(Behaviour& b) {
@@ -130,12 +171,14 @@ void Lifecycle::Awaken(Behaviour& b) {
 void Lifecycle::Enable(Behaviour& b) {
     if (b.enableDelivered_ || !b.enabled_ || b.IsDestroyPending()) return;
     b.enableDelivered_ = true;
+    if (!b.started_) ++unstarted_;
     Guarded(b, "OnEnable", [&] { b.OnEnable(); });
 }
 
 void Lifecycle::Disable(Behaviour& b) {
     if (!b.enableDelivered_) return;
     b.enableDelivered_ = false;
+    if (!b.started_) --unstarted_;
     Guarded(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
@@ -212,42 +255,55 @@ void Lifecycle::TeardownComponent(Component& component) {
 }
 
 void Lifecycle::RunFirstFrameCalls() {
+    if (unstarted_ == 0) return;
     // Only those enabled when the phase begins: one enabled by a Start of this pass waits a frame.
-    snapshot_.clear();
-    for (Behaviour* b : Ordered())
-        if (!b->started_ && b->enableDelivered_) snapshot_.push_back(b);
-    for (Behaviour* b : snapshot_) {
+    starting_.clear();
+    for (const Entry& e : Ordered())
+        if (!e.behaviour->started_ && e.behaviour->enableDelivered_) starting_.push_back(e.behaviour);
+    for (Behaviour* b : starting_) {
         if (b->started_ || !b->enableDelivered_) continue;
         b->started_ = true;
+        --unstarted_;
         Guarded(*b, "Start", [&] { b->Start(); });
     }
 }
 
 void Lifecycle::RunUpdateCalls() {
-    snapshot_ = Ordered();
-    for (Behaviour* b : snapshot_)
-        if (b->started_ && b->enableDelivered_) Guarded(*b, "Update", [&] { b->Update(); });
+    ForEachListed([](const Entry& e) -> std::uint8_t {
+        if (e.empty & kNoUpdate) return 0;
+        Behaviour& b = *e.behaviour;
+        if (!b.started_ || !b.enableDelivered_) return 0;
+        Guarded(b, "Update", [&] { b.Update(); });
+        return b.noUpdate_ ? kNoUpdate : 0;
+    });
 }
 
 void Lifecycle::RunLateUpdateCalls() {
-    snapshot_ = Ordered();
-    for (Behaviour* b : snapshot_)
-        if (b->started_ && b->enableDelivered_)
-            Guarded(*b, "LateUpdate", [&] { b->LateUpdate(); });
+    ForEachListed([](const Entry& e) -> std::uint8_t {
+        if (e.empty & kNoLateUpdate) return 0;
+        Behaviour& b = *e.behaviour;
+        if (!b.started_ || !b.enableDelivered_) return 0;
+        Guarded(b, "LateUpdate", [&] { b.LateUpdate(); });
+        return b.noLateUpdate_ ? kNoLateUpdate : 0;
+    });
 }
 
 void Lifecycle::BroadcastPause(bool paused) {
-    snapshot_ = Ordered();
-    for (Behaviour* b : snapshot_)
-        if (b->awoken_ && b->GetGameObject().ActiveInHierarchy() && !b->IsDestroyPending())
-            Guarded(*b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+    ForEachListed([paused](const Entry& e) -> std::uint8_t {
+        Behaviour& b = *e.behaviour;
+        if (b.awoken_ && b.GetGameObject().ActiveInHierarchy() && !b.IsDestroyPending())
+            Guarded(b, "OnApplicationPause", [&] { b.OnApplicationPause(paused); });
+        return 0;
+    });
 }
 
 void Lifecycle::BroadcastQuit() {
-    snapshot_ = Ordered();
-    for (Behaviour* b : snapshot_)
-        if (b->awoken_ && b->GetGameObject().ActiveInHierarchy() && !b->IsDestroyPending())
-            Guarded(*b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    ForEachListed([](const Entry& e) -> std::uint8_t {
+        Behaviour& b = *e.behaviour;
+        if (b.awoken_ && b.GetGameObject().ActiveInHierarchy() && !b.IsDestroyPending())
+            Guarded(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); });
+        return 0;
+    });
 }
 
 void Lifecycle::SendTriggerEnter(Behaviour& b, Collider2D& other) {

@@ -46,7 +46,22 @@ public:
     void MarkHierarchyChanged() { ++version_; }
 
 private:
-    const std::vector<Behaviour*>& Ordered();
+    // A listed behaviour, with the frame hooks it is known to leave empty (learnt from the base
+    // hooks it ran), so a pass goes by those without reading the behaviour.
+    struct Entry {
+        Behaviour* behaviour;
+        std::uint8_t empty;  // EmptyHook bits
+    };
+    enum EmptyHook : std::uint8_t { kNoUpdate = 1, kNoLateUpdate = 2 };
+    static Entry EntryOf(Behaviour* b);
+    const std::vector<Entry>& Ordered();
+    // Calls `call` (entry, index) for each entry of the list as it was when the pass began. The kept list is
+    // walked in place; the first change to it during the pass copies it as it was, and the pass goes
+    // on in that copy, so a steady frame copies nothing.
+    template <class F>
+    void ForEachListed(F&& call);
+    // Every change to ordered_ goes through here first.
+    void BeforeListChange();
     bool Kept() const { return builtVersion_ == version_; }
     // The behaviour that comes first after `g` in call order: in its children when asked, then in
     // the objects after it; null when none does.
@@ -60,8 +75,13 @@ private:
     void Awaken(Behaviour& b);
     Engine& engine_;
     std::uint64_t version_ = 1, builtVersion_ = 0;
-    std::vector<Behaviour*> ordered_;
-    std::vector<Behaviour*> snapshot_;
+    std::vector<Entry> ordered_;
+    std::vector<Entry> snapshot_;  // the list as a pass began, once the list changed under it
+    std::vector<Behaviour*> starting_;  // the behaviours a first-frame pass starts
+    std::vector<Behaviour*> collected_;  // a rebuild's behaviours, room kept
+    std::vector<Entry>* walking_ = nullptr;  // what the running pass walks
+    // Behaviours enabled and not yet started: none, and the first-frame pass has nothing to look for.
+    std::size_t unstarted_ = 0;
     std::vector<Behaviour*> moved_;  // a moving subtree's behaviours, room kept
 };
 

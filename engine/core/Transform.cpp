@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -11,20 +13,52 @@
 
 namespace engine {
 
+// Versions are drawn from one counter, so a transform's version never repeats, even when it
+// moves under another parent.
+static std::uint64_t lastVersion = 0;
+
 void Transform::MarkChanged() {
-    ++version_;
+    if (changed_) return;
+    changed_ = true;
     for (auto& c : GetGameObject().Children()) c->GetTransform().MarkChanged();
 }
 
-std::uint64_t Transform::Version() const { return version_; }
+std::uint64_t Transform::Version() const {
+    if (changed_) {
+        // The parent first: a cleared transform's ancestors are all cleared, so that a change
+        // above reaches it.
+        if (const Transform* parent = Parent()) parent->Version();
+        version_ = ++lastVersion;
+        changed_ = false;
+    }
+    return version_;
+}
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; MarkChanged(); }
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); MarkChanged(); }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; MarkChanged(); }
+// Bit for bit, so that writing -0 over 0 still counts as the change it is.
+static bool Same(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+static bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+static bool Same(Quaternion a, Quaternion b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
 
-Transform* Transform::Parent() const {
-    GameObject* p = GetGameObject().ParentObject();
-    return p ? &p->GetTransform() : nullptr;
+void Transform::SetLocalPosition(Vector3 p) {
+    if (Same(p, localPosition_)) return;
+    localPosition_ = p;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    q = q.Normalized();
+    if (Same(q, localRotation_)) return;
+    localRotation_ = q;
+    inverseKept_ = false;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (Same(s, localScale_)) return;
+    localScale_ = s;
+    MarkChanged();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -36,14 +70,23 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = Parent();
     Vector3 p = parent ? parent->InverseTransformPoint(world) : world;
-    Vector3 q = localRotation_.Inverse() * (p - localPosition_);
+    if (!inverseKept_) {
+        localInverse_ = localRotation_.Inverse();
+        inverseKept_ = true;
+    }
+    Vector3 q = localInverse_ * (p - localPosition_);
     auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {safeDiv(q.x, localScale_.x), safeDiv(q.y, localScale_.y), safeDiv(q.z, localScale_.z)};
 }
 
 Vector3 Transform::Position() const {
-    const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+    const std::uint64_t v = Version();
+    if (positionVersion_ != v) {
+        const Transform* parent = Parent();
+        position_ = parent ? parent->TransformPoint(localPosition_) : localPosition_;
+        positionVersion_ = v;
+    }
+    return position_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -52,8 +95,13 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+    const std::uint64_t v = Version();
+    if (rotationVersion_ != v) {
+        const Transform* parent = Parent();
+        rotation_ = parent ? parent->Rotation() * localRotation_ : localRotation_;
+        rotationVersion_ = v;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -62,8 +110,13 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+    const std::uint64_t v = Version();
+    if (scaleVersion_ != v) {
+        const Transform* parent = Parent();
+        lossyScale_ = parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+        scaleVersion_ = v;
+    }
+    return lossyScale_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -82,8 +135,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
         SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
-    } else {
-        MarkChanged();
     }
 }
 

@@ -32,7 +32,7 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    Transform* Parent() const;
+    Transform* Parent() const { return parent_; }
     // Keeps the world placement when worldPositionStays, else keeps the local values.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const;
@@ -43,16 +43,28 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
 
-    // Bumped on every change of this transform or an ancestor; lets others cache world values.
+    // Changes after every change of this transform or an ancestor (never back to a value it had);
+    // lets others cache world values.
     std::uint64_t Version() const;
 
 private:
     friend class GameObject;
+    // Marks this transform and its subtree changed. A changed transform's subtree is all marked
+    // already (a transform is only cleared once its parent is), so the walk stops there.
     void MarkChanged();
+    Transform* parent_ = nullptr;  // the parent object's, kept by GameObject
     Vector3 localPosition_{};
     Quaternion localRotation_{};
+    mutable Quaternion localInverse_{};  // of localRotation_, once asked for
+    mutable bool inverseKept_ = false;
     Vector3 localScale_{1, 1, 1};
-    std::uint64_t version_ = 0;
+    // World values are worked out when asked and kept for as long as Version() stays the same.
+    mutable std::uint64_t version_ = 0;
+    mutable bool changed_ = true;  // changed here or above since version_ was handed out
+    mutable std::uint64_t positionVersion_ = 0, rotationVersion_ = 0, scaleVersion_ = 0;
+    mutable Vector3 position_{};
+    mutable Quaternion rotation_{};
+    mutable Vector3 lossyScale_{1, 1, 1};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Control.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OpacityGroup.h"
 
@@ -12,7 +13,23 @@ void Control::SetInteractable(bool value) {
     RefreshTint();
 }
 
-bool Control::IsInteractable() const { return interactable && OpacityGroup::InteractableAt(GetGameObject()); }
+bool Control::IsInteractable() const {
+    if (!interactable) return false;
+    for (const OpacityGroup* group : GroupsAbove())
+        if (!group->interactable) return false;
+    return true;
+}
+
+const std::vector<const OpacityGroup*>& Control::GroupsAbove() const {
+    // The transform's version changes when the object or an ancestor moves in the hierarchy.
+    const std::uint64_t place = GetTransform().Version();
+    if (place != groupsPlace_ || OpacityGroup::Generation() != groupsGeneration_) {
+        OpacityGroup::CollectAt(GetGameObject(), groups_);
+        groupsPlace_ = place;
+        groupsGeneration_ = OpacityGroup::Generation();
+    }
+    return groups_;
+}
 
 Graphic* Control::Target() const {
     if (Graphic* g = targetGraphic.Get()) return g;

@@ -1,6 +1,9 @@
 #pragma once
 // Base of the controls a player presses (buttons, sliders): the interactable switch, which also
 // answers to the opacity groups above, and the pressed look, a colour tint of the target graphic.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -9,6 +12,7 @@
 namespace engine {
 
 class Graphic;
+class OpacityGroup;
 
 class Control : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
@@ -37,6 +41,11 @@ protected:
 
 private:
     Graphic* Target() const;
+    // The opacity groups above, looked for again only once the object's place in the hierarchy
+    // or the set of groups has changed (their switches are read each time).
+    const std::vector<const OpacityGroup*>& GroupsAbove() const;
+    mutable std::vector<const OpacityGroup*> groups_;
+    mutable std::uint64_t groupsPlace_ = 0, groupsGeneration_ = 0;
     bool pressed_ = false;
     int pointerId_ = 0;
 };

@@ -35,4 +35,10 @@ bool OpacityGroup::BlocksRaycastsAt(const GameObject& object) {
     return blocks;
 }
 
+void OpacityGroup::CollectAt(const GameObject& object, std::vector<const OpacityGroup*>& out) {
+    out.clear();
+    for (const GameObject* g = &object; g; g = g->ParentObject())
+        ForEachGroupOn(*g, [&](const OpacityGroup& group) { out.push_back(&group); });
+}
+
 }  // namespace engine

@@ -6,6 +6,16 @@
 
 void GroundShadow::LateUpdate() {
     engine::Transform& shadow = GetTransform();
+    // Laid out from the placements above it and its own: when the last pass changed nothing and
+    // none of them has changed since, this one would change nothing either.
+    if (settled_ && shadow.Version() == settledVersion_) return;
+    const std::uint64_t before = shadow.Version();
+    LayOut(shadow);
+    settledVersion_ = shadow.Version();
+    settled_ = settledVersion_ == before;
+}
+
+void GroundShadow::LayOut(engine::Transform& shadow) {
     engine::Transform* rig = shadow.Parent();
     engine::Transform* figure = rig ? rig->Parent() : nullptr;
     if (!figure) return;

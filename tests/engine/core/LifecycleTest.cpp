@@ -110,6 +110,126 @@ TEST_F(LifecycleTest, FrameCallsFollowTheHierarchyThroughEveryKindOfChange) {
     }
 }
 
+// A pass goes over the behaviours as they stood when it began, each asked again as it comes:
+// a change made by an update of the pass (here A's, the first) is seen as follows.
+TEST_F(LifecycleTest, ChangesMadeDuringAnUpdatePass) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& a, GameObject& b, GameObject& c)> change;
+        Calls thisFrame, nextFrame;
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {"A:Update", "B:Update", "C:Update"},
+         {"A:Update", "B:Update", "C:Update"}},
+        {"a later one disabled",
+         [](GameObject&, GameObject& b, GameObject&) { b.GetComponent<CallRecorder>()->SetEnabled(false); },
+         {"A:Update", "B:OnDisable", "C:Update"}, {"A:Update", "C:Update"}},
+        {"a later one's object deactivated", [](GameObject&, GameObject& b, GameObject&) { b.SetActive(false); },
+         {"A:Update", "B:OnDisable", "C:Update"}, {"A:Update", "C:Update"}},
+        {"a later one destroyed: it runs out the frame",
+         [](GameObject&, GameObject& b, GameObject&) { engine::Object::Destroy(&b); },
+         {"A:Update", "B:Update", "C:Update", "B:OnDisable", "B:OnDestroy"}, {"A:Update", "C:Update"}},
+        {"an object made",
+         [](GameObject&, GameObject&, GameObject&) { GameObject::Create("N").AddComponent<CallRecorder>(); },
+         {"A:Update", "N:Awake", "N:OnEnable", "B:Update", "C:Update"},
+         {"N:Start", "A:Update", "B:Update", "C:Update", "N:Update"}},
+        {"a behaviour added before the next one",
+         [](GameObject& a, GameObject&, GameObject&) { GameObject::Create("A1", &a.GetTransform()).AddComponent<CallRecorder>(); },
+         {"A:Update", "A1:Awake", "A1:OnEnable", "B:Update", "C:Update"},
+         {"A1:Start", "A:Update", "A1:Update", "B:Update", "C:Update"}},
+        {"the last moved first: it keeps its turn this pass",
+         [](GameObject&, GameObject&, GameObject& c) { c.GetTransform().SetSiblingIndex(0); },
+         {"A:Update", "B:Update", "C:Update"}, {"C:Update", "A:Update", "B:Update"}},
+        {"a later one moved under the first",
+         [](GameObject& a, GameObject& b, GameObject&) { b.GetTransform().SetParent(&a.GetTransform()); },
+         {"A:Update", "B:Update", "C:Update"}, {"A:Update", "B:Update", "C:Update"}},
+        {"the first moved last", [](GameObject& a, GameObject&, GameObject&) { a.GetTransform().SetSiblingIndex(2); },
+         {"A:Update", "B:Update", "C:Update"}, {"B:Update", "C:Update", "A:Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.Scenes().SwitchTo(std::make_unique<engine::Scene>("S"));
+        GameObject& a = GameObject::Create("A");
+        GameObject& b = GameObject::Create("B");
+        GameObject& cc = GameObject::Create("C");
+        auto& first = a.AddComponent<CallRecorder>();
+        b.AddComponent<CallRecorder>();
+        cc.AddComponent<CallRecorder>();
+        engine.RunFrame();
+        bool changed = false;
+        first.onUpdate = [&] {
+            if (!std::exchange(changed, true)) c.change(a, b, cc);
+        };
+        Take();
+        auto updates = [&] {
+            Calls out;
+            for (const std::string& call : Take())
+                if (call.find(":LateUpdate") == std::string::npos) out.push_back(call);
+            return out;
+        };
+        engine.RunFrame();
+        EXPECT_EQ(updates(), c.thisFrame);
+        engine.RunFrame();
+        EXPECT_EQ(updates(), c.nextFrame);
+        Take();
+    }
+}
+
+struct LateOnly : engine::Behaviour {
+    void LateUpdate() override { testing_support::CallLog.push_back(GetGameObject().name + ":LateUpdate"); }
+};
+struct UpdateOnly : engine::Behaviour {
+    void Update() override { testing_support::CallLog.push_back(GetGameObject().name + ":Update"); }
+};
+
+// Behaviours that leave a frame hook empty are passed by for it; the others keep their turns, frame
+// after frame, also once such a behaviour has been moved or made again.
+TEST_F(LifecycleTest, BehavioursWithOneFrameHookGetThatOneInTurnEveryFrame) {
+    GameObject& l = GameObject::Create("L");
+    l.AddComponent<LateOnly>();
+    GameObject::Create("R").AddComponent<CallRecorder>();
+    GameObject& u = GameObject::Create("U");
+    u.AddComponent<UpdateOnly>();
+    engine.RunFrame();
+    Take();
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.RunFrame();
+        EXPECT_EQ(Take(), (Calls{"R:Update", "U:Update", "L:LateUpdate", "R:LateUpdate"})) << frame;
+    }
+    u.GetTransform().SetSiblingIndex(0);
+    l.AddComponent<UpdateOnly>();
+    for (int frame = 0; frame < 2; ++frame) {
+        engine.RunFrame();
+        EXPECT_EQ(Take(), (Calls{"U:Update", "L:Update", "R:Update", "L:LateUpdate", "R:LateUpdate"})) << frame;
+    }
+}
+
+// Behaviours that the passes went by for frames (disabled, or on an inactive object) get their calls
+// again as soon as they are enabled, even when that happens in the middle of a pass.
+TEST_F(LifecycleTest, ABehaviourLeftAloneForFramesIsCalledAgainOnceEnabled) {
+    auto& a = GameObject::Create("A").AddComponent<CallRecorder>();
+    auto& b = GameObject::Create("B").AddComponent<CallRecorder>();
+    GameObject& c = GameObject::Create("C");
+    c.AddComponent<CallRecorder>();
+    engine.RunFrame();
+    b.SetEnabled(false);
+    c.SetActive(false);
+    engine.RunFrames(3);
+    Take();
+    bool once = false;
+    a.onUpdate = [&] {
+        if (std::exchange(once, true)) return;
+        b.SetEnabled(true);
+        c.SetActive(true);
+    };
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"A:Update", "B:OnEnable", "C:OnEnable", "B:Update", "C:Update", "A:LateUpdate",
+                             "B:LateUpdate", "C:LateUpdate"}));
+    a.onUpdate = [&] { b.SetEnabled(false); };
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Calls{"A:Update", "B:OnDisable", "C:Update", "A:LateUpdate", "C:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivationForItsCreationCalls) {
     GameObject& g = GameObject::Create("G");
     g.SetActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -88,6 +90,42 @@ TEST_F(UiButton, ANonInteractableButtonIgnoresTapsButStillCoversWhatIsBelow) {
         EXPECT_TRUE(below.empty()) << c.what;
         EXPECT_FALSE(button->IsPressed()) << c.what;
         EXPECT_EQ(buttonObject->GetComponent<Image>()->Tint(), button->disabledColor) << c.what;
+    }
+}
+
+// The groups above a control are kept between frames: each change to them, or to where the
+// control hangs, still shows in its look in the next frame.
+TEST_F(UiButton, TheLookFollowsEveryChangeOfTheGroupsAbove) {
+    Image& image = *buttonObject->GetComponent<Image>();
+    OpacityGroup* group = nullptr;
+    GameObject& shut = GameObject::Create("Shut", &canvas->GetTransform());
+    shut.AddComponent<RectTransform>();
+    shut.AddComponent<OpacityGroup>().interactable = false;
+    GameObject& holder = GameObject::Create("Holder", &canvas->GetTransform());
+    holder.AddComponent<RectTransform>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool interactable;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, true},
+        {"a shut group added above", [&] { (group = &canvas->AddComponent<OpacityGroup>())->interactable = false; }, false},
+        {"its switch turned on", [&] { group->interactable = true; }, true},
+        {"turned off again", [&] { group->interactable = false; }, false},
+        {"the group destroyed", [&] { Object::Destroy(group); }, true},
+        {"the button moved under a shut group", [&] { button->GetTransform().SetParent(&shut.GetTransform()); }, false},
+        {"the button moved under an open holder", [&] { button->GetTransform().SetParent(&holder.GetTransform()); }, true},
+        {"the holder moved under the shut group", [&] { holder.GetTransform().SetParent(&shut.GetTransform()); }, false},
+        {"the holder moved back", [&] { holder.GetTransform().SetParent(&canvas->GetTransform()); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        e.RunFrame();
+        e.RunFrame();  // a destruction lands at the end of a frame
+        EXPECT_EQ(button->IsInteractable(), step.interactable);
+        EXPECT_EQ(image.Tint(), step.interactable ? button->normalColor : button->disabledColor);
     }
 }
 

@@ -1,5 +1,6 @@
 // Walking, facing and the death pose; the ground's friction on bodies that nobody drives.
 #include <cmath>
+#include <functional>
 #include "engine/anim/Animator.h"
 #include "game/characters/movement/CharacterAnimation.h"
 #include "game/characters/movement/CharacterMovementBase.h"
@@ -128,6 +129,34 @@ TEST_F(CharacterMovementTest, AFallenBodyLiesOnTheGroundWithItsShadowFlatUnderIt
         const engine::Rect box = Get<engine::SpriteRenderer>(part).Bounds();
         EXPECT_GE(box.y, ground - 0.01f) << part << " sinks into the ground";
         EXPECT_LT(box.y, ground + 0.15f) << part << " floats";
+    }
+}
+
+// A shadow that has settled is laid out again as soon as anything it hangs from, or itself, moves.
+TEST_F(CharacterMovementTest, ASettledShadowFollowsEveryMoveOfItsFigure) {
+    Open({Person("Walker", 0)});
+    Frames(3);  // standing still: the shadow has settled
+    engine::Transform& shadow = Find("Walker/Visual/Shadow").GetTransform();
+    engine::Transform& visual = Find("Walker/Visual").GetTransform();
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        {"the figure put elsewhere", [&] { Find("Walker").GetTransform().SetPosition({3, 2, 0}); }},
+        {"the shadow itself moved", [&] { shadow.SetLocalPosition({0.7f, 0.4f, shadow.LocalPosition().z}); }},
+        {"the shadow turned", [&] { shadow.SetLocalEulerAngles({0, 0, 40}); }},
+        {"the rig tilted", [&] { visual.SetLocalEulerAngles({0, 0, 90}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move();
+        Frames(1);
+        const engine::Vector3 feet = Position("Walker");
+        EXPECT_NEAR(shadow.Position().y, feet.y + 0.02f, 1e-3f);
+        EXPECT_NEAR(shadow.Position().x, visual.TransformPoint({0, 0.95f, 0}).x, 1e-3f);
+        const float tilt = std::fmod(std::abs(shadow.EulerAngles().z), 360.0f);
+        EXPECT_TRUE(tilt < 0.5f || tilt > 359.5f) << "flat: " << tilt;
     }
 }
 
