@@ -27,6 +27,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/net/HttpLibraryPreload.h"
 #include "engine/render/Renderer.h"
 #include "engine/platform/NotificationCenter.h"
 #include "engine/platform/Window.h"
@@ -150,6 +151,15 @@ Options Parse(int argc, char** argv, bool& exitNow) {
     return o;
 }
 
+// Headless on the fixed clock, the requests asked for in a frame are sent before the next one
+// begins, and the start asks for its probe in the first frame. So a run sure to reach its second
+// frame sends it and can load the HTTP library while it starts; a run of one frame sends nothing
+// and must not wait for that load.
+bool ReachesSecondFrame(const Options& o) {
+    if (o.frames && *o.frames < 2) return false;
+    return !o.seconds || *o.seconds > 2.0 / 60;
+}
+
 int Run(const Options& o) {
     // A bad script is refused before the engine starts, so nothing is created or saved for it.
     if (!o.inputFile.empty()) {
@@ -160,6 +170,8 @@ int Run(const Options& o) {
             return kExitUsage;
         }
     }
+    std::optional<engine::HttpLibraryPreload> httpLibrary;
+    if (o.headless && ReachesSecondFrame(o)) httpLibrary.emplace();
     engine::EngineConfig config;
     config.headless = o.headless;
     config.dataDir = o.dataDir;

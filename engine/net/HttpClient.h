@@ -9,8 +9,10 @@
 // MainThreadQueue). In a window a worker opens the HTTP library only when a frame after the first
 // begins: the load holds the dynamic loader's lock for several milliseconds (libcurl and the two
 // dozen libraries behind it), which drawing the first frame needs too (the font library,
-// thread-local set-up), and a run that ends with its first frame does not wait for it. Destroying the engine aborts the transfers still running and waits for their threads;
-// their responses are dropped, and a request not yet started is never sent.
+// thread-local set-up), and a run that ends with its first frame does not wait for it. A run sure to
+// send can open the library ahead (HttpLibraryPreload) so that the load overlaps its start-up.
+// Destroying the engine aborts the transfers still running and waits for their threads; their
+// responses are dropped, and a request not yet started is never sent.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>

@@ -186,19 +186,21 @@ TEST(RepeatableRunTest, TheSamePlayTwiceGivesTheSameReportFilesAndLastFrame) {
 }
 
 // The start's probe is asked for in the first frame and sent between the first two: a run of one
-// frame exits without loading the HTTP library (nor waiting for it), a longer one loads it. The
-// dynamic loader's own trace says which libraries were opened.
+// frame, by either limit, exits without loading the HTTP library (nor waiting for it), a longer one
+// loads it. The dynamic loader's own trace says which libraries were opened.
 TEST(RepeatableRunTest, ARunThatEndsBeforeItsRequestIsSentNeverLoadsTheHttpLibrary) {
     const fs::path dir = TempDir("game-no-http");
     struct Case {
-        const char* frames;
+        const char* limit;
+        const char* value;
         bool loads;
     };
-    for (const Case c : {Case{"1", false}, Case{"3", true}}) {
-        SCOPED_TRACE(c.frames);
+    for (const Case c : {Case{"--frames", "1", false}, Case{"--seconds", "0.01", false}, Case{"--frames", "3", true},
+                         Case{"--seconds", "3", true}}) {
+        SCOPED_TRACE(std::string(c.limit) + " " + c.value);
         fs::remove_all(dir / "data");
         const testing_support::GameOutput run = testing_support::RunGame(
-            {"--headless", "--frames", c.frames, "--data-dir", (dir / "data").string()},
+            {"--headless", c.limit, c.value, "--data-dir", (dir / "data").string()},
             testing_support::EnvironmentWithoutDisplay({"LD_DEBUG="}, {"LD_DEBUG=files"}));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         ASSERT_NE(run.output.find("file=libSDL2"), std::string::npos) << "no loader trace";

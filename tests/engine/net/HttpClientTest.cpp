@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/net/HttpLibraryPreload.h"
 #include "engine/routine/MainThreadQueue.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/engine/net/NetTestSupport.h"
@@ -251,3 +253,30 @@ TEST(HttpClient, ARepeatableRunThatEndsBeforeItsNextFrameSendsNothing) {
 }
 
 }  // namespace
+
+// Opened ahead, the library is loaded by the time the preload ends and nothing was sent; a repeatable
+// run's request made while the load may still be going gets its answer on the frame after, as ever.
+TEST(HttpLibraryPreload, LoadsTheLibraryWithoutSendingAndRequestsKeepTheirFrame) {
+    net_test::LocalHttpServer server;
+    server.Answer("/ok", 200, "hello");
+    server.Start();
+    { engine::HttpLibraryPreload alone; }
+    void* loaded = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (!loaded) loaded = dlopen("libcurl-gnutls.so.4", RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(loaded, nullptr) << "the library is not loaded";
+    if (loaded) dlclose(loaded);
+    EXPECT_EQ(server.Hits(), 0);
+
+    engine::HttpLibraryPreload preload;
+    engine::Engine engine;
+    ASSERT_TRUE(engine.Queue().Repeatable());
+    std::optional<std::pair<std::string, long long>> answer;
+    engine.RunFrames(1);
+    HttpClient::Current().Send(Get(server.Url("/ok")), [&](const HttpResponse& r) {
+        answer.emplace(r.Succeeded() ? r.body : "failed", engine.TimeData().frameCount);
+    });
+    engine.RunFrames(1);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, std::make_pair(std::string("hello"), 2LL));
+    EXPECT_EQ(server.Hits(), 1);
+}
