@@ -241,13 +241,22 @@ void Renderer::SetOutputSize(int width, int height) {
 
 TextureHandle Renderer::CreateTexture(int width, int height, const std::uint8_t* rgba, int pitch,
                                       bool smooth, std::uint32_t format) {
+    TextureHandle texture = MakeTexture(width, height, smooth, format, SDL_TEXTUREACCESS_STATIC);
+    if (texture && rgba) SDL_UpdateTexture(texture.get(), nullptr, rgba, pitch > 0 ? pitch : width * 4);
+    return texture;
+}
+
+TextureHandle Renderer::CreateStreamingTexture(int width, int height, bool smooth, std::uint32_t format) {
+    return MakeTexture(width, height, smooth, format, SDL_TEXTUREACCESS_STREAMING);
+}
+
+TextureHandle Renderer::MakeTexture(int width, int height, bool smooth, std::uint32_t format, int access) {
     if (!Usable() || width <= 0 || height <= 0) return {};
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, access, width, height);
     if (!texture) {
         Debug::LogError(std::string("cannot create a texture: ") + SDL_GetError());
         return {};
     }
-    if (rgba) SDL_UpdateTexture(texture, nullptr, rgba, pitch > 0 ? pitch : width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     std::weak_ptr<int> alive = alive_;

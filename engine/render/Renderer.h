@@ -75,6 +75,9 @@ public:
     // `format` names another SDL layout of the same 4-byte pixels (the output's own copies fastest).
     TextureHandle CreateTexture(int width, int height, const std::uint8_t* rgba, int pitch = 0,
                                 bool smooth = true, std::uint32_t format = SDL_PIXELFORMAT_RGBA32);
+    // The same, made to be written in place: lock it once (SDL_LockTexture) and write its pixels
+    // there, instead of filling a picture of one's own that the texture then copies.
+    TextureHandle CreateStreamingTexture(int width, int height, bool smooth, std::uint32_t format);
 
     // Screen-space passes drawn after the world, lowest sortingOrder first, equal orders in the order
     // they were added. The draw call gets the SDL renderer; it must leave no clip rectangle, target
@@ -121,6 +124,7 @@ public:
     void NoteDrawn(const SDL_Rect& pixels);
 
 private:
+    TextureHandle MakeTexture(int width, int height, bool smooth, std::uint32_t format, int access);
     void Build();
     bool BuildForWindow(SDL_Window* window);
     bool BuildOffscreenGl();

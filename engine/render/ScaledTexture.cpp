@@ -1,7 +1,6 @@
 #include "engine/render/ScaledTexture.h"
 
 #include <memory>
-#include <vector>
 
 #include "engine/render/Texture2D.h"
 
@@ -14,15 +13,33 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// A surface of 32-bit pixels over kept memory: a fresh one is zeroed by SDL and faulted in page by
-// page, only to be overwritten whole. `slot` 0 and 1 are two separate pictures.
-Surface Scratch(int slot, int width, int height, Uint32 format) {
-    thread_local std::vector<std::uint32_t> memory[2];
-    std::vector<std::uint32_t>& pixels = memory[slot];
+// The source's part in the output's layout, over memory kept for the thread: a fresh surface is
+// zeroed by SDL and faulted in page by page, only to be overwritten whole by the blit.
+Surface Scratch(int width, int height, Uint32 format) {
+    thread_local std::unique_ptr<std::uint32_t[]> memory;
+    thread_local std::size_t capacity = 0;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (pixels.size() < count) pixels.resize(count);
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, format));
+    if (capacity < count) {
+        memory.reset(new std::uint32_t[count]);  // left unset: written whole before it is read
+        capacity = count;
+    }
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(memory.get(), width, height, 32, width * 4, format));
 }
+
+// A texture locked for writing while it lives; unlocked when it goes.
+struct Locked {
+    SDL_Texture* texture;
+    void* pixels = nullptr;
+    int pitch = 0;
+    explicit Locked(SDL_Texture* t) : texture(t) {
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) pixels = nullptr;
+    }
+    ~Locked() {
+        if (pixels) SDL_UnlockTexture(texture);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+};
 
 }  // namespace
 
@@ -44,32 +61,41 @@ SDL_Texture* ScaledTexture::Get(Texture2D& source, const SDL_Rect& part, int wid
     Surface whole(SDL_CreateRGBSurfaceWithFormatFrom(bytes, source.Width(), source.Height(), 32, source.Width() * 4,
                                                      SDL_PIXELFORMAT_RGBA32));
     if (!whole) return nullptr;
-    // Both are written whole before they are read: the blit copies every pixel, the stretch fills all.
-    Surface from = Scratch(0, part.w, part.h, SDL_PIXELFORMAT_ARGB8888);
-    Surface to = Scratch(1, width, height, SDL_PIXELFORMAT_ARGB8888);
-    if (!from || !to) return nullptr;
+    Surface from = Scratch(part.w, part.h, SDL_PIXELFORMAT_ARGB8888);
+    if (!from) return nullptr;
     SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
     SDL_Rect src = part;
     if (SDL_BlitSurface(whole.get(), &src, from.get(), nullptr) != 0) return nullptr;
-    int stretched = smooth ? SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr)
-                           : SDL_SoftStretch(from.get(), nullptr, to.get(), nullptr);
-    if (stretched != 0) return nullptr;
 
+    // Stretched straight into the texture's own pixels: no picture of ours for it to copy again.
+    TextureHandle made = renderer.CreateStreamingTexture(width, height, smooth, SDL_PIXELFORMAT_ARGB8888);
+    if (!made) return nullptr;
     bool opaque = true;
-    bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) + y * to->pitch);
-        for (int x = 0; x < width; ++x) {
-            std::uint32_t p = row[x];
-            opaque = opaque && (p >> 24) == 255;
-            if (!tinted) continue;
-            auto mul = [](std::uint32_t v, std::uint32_t k) { return (v * k + 127) / 255; };
-            std::uint32_t r = mul((p >> 16) & 255, tint.r), g = mul((p >> 8) & 255, tint.g), b = mul(p & 255, tint.b);
-            row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+    {
+        Locked locked(made.get());
+        if (!locked.pixels) return nullptr;
+        Surface to(SDL_CreateRGBSurfaceWithFormatFrom(locked.pixels, width, height, 32, locked.pitch,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+        if (!to) return nullptr;
+        int stretched = smooth ? SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr)
+                               : SDL_SoftStretch(from.get(), nullptr, to.get(), nullptr);
+        if (stretched != 0) return nullptr;
+
+        bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) + y * to->pitch);
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t p = row[x];
+                opaque = opaque && (p >> 24) == 255;
+                if (!tinted) continue;
+                auto mul = [](std::uint32_t v, std::uint32_t k) { return (v * k + 127) / 255; };
+                std::uint32_t r = mul((p >> 16) & 255, tint.r), g = mul((p >> 8) & 255, tint.g),
+                              b = mul(p & 255, tint.b);
+                row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+            }
         }
     }
-    handle_ = renderer.CreateTexture(width, height, static_cast<const std::uint8_t*>(to->pixels), to->pitch, smooth,
-                                     SDL_PIXELFORMAT_ARGB8888);
+    handle_ = std::move(made);
     source_ = &source;
     sourceVersion_ = source.Version();
     generation_ = renderer.Generation();

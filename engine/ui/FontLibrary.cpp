@@ -9,7 +9,7 @@ const FontLibrary* FontLibrary::Get(std::string& error) {
         {"libSDL2_ttf-2.0.so.0"}, "the font library",
         [](const SharedLibrary& library, FontLibrary& api, std::string& why) {
             return library.Bind(api.init, "TTF_Init", why) && library.Bind(api.wasInit, "TTF_WasInit", why) &&
-                   library.Bind(api.quit, "TTF_Quit", why) && library.Bind(api.openFont, "TTF_OpenFont", why) &&
+                   library.Bind(api.quit, "TTF_Quit", why) && library.Bind(api.openFontRw, "TTF_OpenFontRW", why) &&
                    library.Bind(api.closeFont, "TTF_CloseFont", why) &&
                    library.Bind(api.renderUtf8Blended, "TTF_RenderUTF8_Blended", why) &&
                    library.Bind(api.sizeUtf8, "TTF_SizeUTF8", why) &&

@@ -12,7 +12,7 @@ struct FontLibrary {
     decltype(&::TTF_Init) init = nullptr;
     decltype(&::TTF_WasInit) wasInit = nullptr;
     decltype(&::TTF_Quit) quit = nullptr;
-    decltype(&::TTF_OpenFont) openFont = nullptr;
+    decltype(&::TTF_OpenFontRW) openFontRw = nullptr;
     decltype(&::TTF_CloseFont) closeFont = nullptr;
     decltype(&::TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
     decltype(&::TTF_SizeUTF8) sizeUtf8 = nullptr;

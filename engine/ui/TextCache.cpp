@@ -50,7 +50,19 @@ TTF_Font* TextCache::Font(const std::string& name, int pixelSize) {
     if (named != fonts_.end())
         if (auto it = named->second.find(pixelSize); it != named->second.end()) return it->second;
     std::string path = name.find('/') == std::string::npos ? std::string(kFontFolder) + name : name;
-    TTF_Font* font = ttf_ ? ttf_->openFont(path.c_str(), pixelSize) : nullptr;
+    TTF_Font* font = nullptr;
+    if (ttf_) {
+        auto file = fontFiles_.find(path);
+        if (file == fontFiles_.end()) {
+            FontFile read;
+            read.bytes.reset(SDL_LoadFile(path.c_str(), &read.size));
+            file = fontFiles_.emplace(path, std::move(read)).first;
+        }
+        if (file->second.bytes) {
+            SDL_RWops* bytes = SDL_RWFromConstMem(file->second.bytes.get(), static_cast<int>(file->second.size));
+            font = bytes ? ttf_->openFontRw(bytes, 1, pixelSize) : nullptr;
+        }
+    }
     if (!font && ttf_ && missing_.insert(name).second)
         Debug::LogError("text: cannot open the font " + path + ": " + SDL_GetError());
     fonts_[name][pixelSize] = font;

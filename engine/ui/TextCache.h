@@ -1,7 +1,8 @@
 #pragma once
 // Fonts and rendered lines of text for the interface, through the font library it loads when it is
-// first needed (FontLibrary). Fonts are opened once per file and pixel
-// size; each distinct line is rendered once per colour and kept as a texture. Textures are made
+// first needed (FontLibrary). Each font file is read into memory once and its fonts opened from
+// those bytes (the font library would otherwise seek and read the file through stdio for every
+// glyph it loads); fonts are opened once per file and pixel size; each distinct line is rendered once per colour and kept as a texture. Textures are made
 // with room to spare (powers of two), so a line that grows letter by letter is drawn into one that
 // nobody shows any more instead of a new one. A line of plain ASCII is put together from glyph
 // pictures kept per font (each rendered alone once), as the font library would render it: its
@@ -96,6 +97,15 @@ private:
 
     const FontLibrary* ttf_ = nullptr;  // null when the font library is not installed
     bool ownsTtf_ = false;
+    struct FreeBytes {
+        void operator()(void* p) const { SDL_free(p); }
+    };
+    struct FontFile {
+        std::unique_ptr<void, FreeBytes> bytes;
+        size_t size = 0;
+    };
+    // Every font file read, by path; outlives the fonts opened over its bytes.
+    std::map<std::string, FontFile, std::less<>> fontFiles_;
     std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts_;
     std::set<std::string> missing_;
     Lines lines_;

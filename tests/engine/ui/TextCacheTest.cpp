@@ -2,9 +2,11 @@
 // library renders for the whole line, in any font, size and colour, and the font library is then
 // not asked again for a line made of glyphs it has drawn before.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,42 @@ TEST(TextCache, LinesBeyondPlainAsciiAreRenderedWhole) {
     cache.RenderLine("DejaVuSans.ttf", 24, "tab\there", white);
     EXPECT_EQ(cache.LinesRenderedWhole(), before + 2);
     EXPECT_EQ(cache.RenderLine("DejaVuSans.ttf", 24, "", white), nullptr);
+}
+
+// Fonts are opened over the file's bytes, read once: the same pixels as a font opened over the file
+// itself, and more sizes of it open after the file is gone.
+TEST(TextCache, AFontFileIsReadOnceAndItsFontsRenderAsFromTheFile) {
+    engine::Engine e;
+    Renderer::Current().SetOutputSize(320, 90);
+    TextCache& cache = TextCache::Current();
+    std::string error;
+    const engine::FontLibrary* ttf = engine::FontLibrary::Get(error);
+    const std::string system = std::string(TextCache::kFontFolder) + "DejaVuSans.ttf";
+    if (!ttf || !std::filesystem::exists(system)) GTEST_SKIP() << "no font library or fonts";
+    const std::filesystem::path copy =
+        std::filesystem::path(::testing::TempDir()) / ("text-cache-font-" + std::to_string(::getpid()) + ".ttf");
+    std::filesystem::copy_file(system, copy, std::filesystem::copy_options::overwrite_existing);
+    TTF_Font* first = cache.Font(copy.string(), 20);
+    std::filesystem::remove(copy);
+    ASSERT_NE(first, nullptr);
+    TTF_Font* later = cache.Font(copy.string(), 33);  // the file is gone: from the bytes kept
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(cache.Font(copy.string(), 20), first);
+
+    const SDL_Color white{255, 255, 255, 255};
+    for (int size : {20, 33}) {
+        SCOPED_TRACE(size);
+        TTF_Font* fromFile = ttf->openFontRw(SDL_RWFromFile(system.c_str(), "rb"), 1, size);
+        ASSERT_NE(fromFile, nullptr);
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        const std::string text = "Quartz glyphs, jived 0123";
+        const auto want = RenderedWhole(fromFile, text, white, w1, h1);
+        const auto got = RenderedWhole(size == 20 ? first : later, text, white, w2, h2);
+        ttf->closeFont(fromFile);
+        EXPECT_EQ(w1, w2);
+        EXPECT_EQ(h1, h2);
+        EXPECT_TRUE(!want.empty() && want == got) << "pixels differ from the font opened over its file";
+    }
 }
 
 }  // namespace
