@@ -75,12 +75,14 @@ std::shared_ptr<Material> SpriteRenderer::SharedMaterial() const {
 }
 
 void SpriteRenderer::DrawWorld(SpriteBatch& batch) {
-    SDL_Texture* texture = sprite->Texture()->Native();
-    if (!texture) return;
+    // Looked at before the picture is asked for: art painted on first use is not painted for a
+    // sprite the camera does not see.
     const Material& material = sharedMaterial ? *sharedMaterial : *Material::DefaultSprite();
     Color tint = color * material.GetColor();
     SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-    if (c.a == 0) return;
+    if (c.a == 0 || !batch.Shows(Bounds())) return;
+    SDL_Texture* texture = sprite->Texture()->Native();
+    if (!texture) return;
 
     Rect local = UnflippedRect();
     Vector2 spriteSize = sprite->Size();
