@@ -98,10 +98,11 @@ TEST(SpriteRendererTest, DrawnSizeAndBoundsFollowPivotScaleAndFlip) {
     EXPECT_EQ(r.DrawnSize(), Vector2(0, 0));
 }
 
-// Art painted on first use is painted only for sprites the camera sees: one wholly off the
-// output is neither painted nor drawn, one partly in view is both, and an unseen one is painted
-// once it comes into view.
-TEST(SpriteRendererTest, OnlySpritesInViewArePaintedAndDrawn) {
+// A frame drawn only when asked (headless, as for a capture) paints art painted on first use only
+// for sprites the camera sees: one wholly off the output is neither painted nor drawn, one partly
+// in view is both, and an unseen one is painted once it comes into view. Frames drawn one after
+// another paint every sprite's art at the first, so that play never paints.
+TEST(SpriteRendererTest, AFrameDrawnWhenAskedPaintsOnlySpritesInView) {
     struct Case {
         const char* name;
         Vector2 at;       // the centre of a sprite one unit square; the view is 16 x 9 units
@@ -146,6 +147,22 @@ TEST(SpriteRendererTest, OnlySpritesInViewArePaintedAndDrawn) {
         EXPECT_EQ(PixelAt(Renderer::Current().GrabFrame(), {1, 1}), Rgb(255, 0, 0));
         EXPECT_EQ(paints, 1);
     }
+}
+
+TEST(SpriteRendererTest, FramesDrawnOneAfterAnotherPaintUnseenArtAtTheFirst) {
+    Engine e;
+    MakeStage();
+    Renderer::Current().SetDrawEveryFrame(true);
+    int paints = 0;
+    auto texture = std::make_shared<Texture2D>(4, 4, [&paints](std::uint8_t* rgba) {
+        ++paints;
+        for (int i = 0; i < 16; ++i) rgba[i * 4 + 3] = 255;
+    });
+    AddSprite("Unseen", Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4), {30, 0});
+    const long long drawn = Renderer::Current().FramesDrawn();
+    e.RunFrame();
+    ASSERT_EQ(Renderer::Current().FramesDrawn(), drawn + 1);
+    EXPECT_EQ(paints, 1);
 }
 
 TEST(SpriteTest, CreateFromAWholeTextureWithPivotAndPixelsPerUnit) {
