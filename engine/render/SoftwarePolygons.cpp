@@ -142,6 +142,7 @@ struct MixedRow {
     int texelRow = -1;
     std::uint32_t rgba[kChunk];
     bool shows[kChunk];  // either texel not clear
+    bool opaque = false;  // every texel opaque: so is every pixel mixed from this row and another such
 };
 
 struct MixedRows {
@@ -153,11 +154,14 @@ struct MixedRows {
             if (r.texelRow == texelRow) return r;
         MixedRow& r = keep == &rows[0] ? rows[1] : rows[0];
         const std::uint8_t* texels = s.rgba + static_cast<std::size_t>(texelRow) * s.stride * 4;
+        std::uint8_t all = 255;
         for (int i = 0; i < ce - cs; ++i) {
             const std::uint8_t *a = texels + columns[i].ix * 4, *b = texels + columns[i].nx * 4;
             r.shows[i] = (a[3] | b[3]) != 0;
+            all &= a[3] & b[3];
             r.rgba[i] = Lerp(Texel(a), Texel(b), columns[i].wx);
         }
+        r.opaque = all == 255;
         r.texelRow = texelRow;
         return r;
     }
@@ -199,6 +203,14 @@ void ShadeStepped(SDL_Surface& target, const Stepped& q, const Shading& s) {
                 // Mixed down in a loop of its own, which the compiler can do several at a time.
                 std::uint32_t down[kChunk];
                 for (int i = 0; i < ce - cs; ++i) down[i] = Lerp(top.rgba[i], bottom.rgba[i], wy);
+                if (!kTinted && top.opaque && bottom.opaque) {
+                    // Opaque throughout: each pixel is the mixed one, its bytes in the target's order.
+                    for (int x = cs; x < ce; ++x) {
+                        const std::uint32_t m = down[x - cs];
+                        row[x] = 0xFF000000u | ((m & 0xFF) << 16) | (m & 0xFF00u) | ((m >> 16) & 0xFF);
+                    }
+                    continue;
+                }
                 for (int x = cs; x < ce; ++x) {
                     const int i = x - cs;
                     if (!top.shows[i] && !bottom.shows[i]) continue;  // four clear texels
