@@ -34,6 +34,22 @@ inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
 
 enum class Sampling { Fill, Nearest, NearestUntinted, Smooth };
 
+// A shaded pixel over what is there, as SDL blends: the source times its alpha, plus what is there
+// times the rest.
+inline void Put(std::uint32_t& out, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a,
+                bool keepsAlpha) {
+    if (a == 0) return;
+    if (a == 255) {
+        out = 0xFF000000u | (r << 16) | (g << 8) | b;
+        return;
+    }
+    const std::uint32_t keep = 255 - a;
+    const std::uint32_t dr = (out >> 16) & 0xFF, dg = (out >> 8) & 0xFF, db = out & 0xFF;
+    const std::uint32_t da = keepsAlpha ? out >> 24 : 255;
+    out = ((a + Mul255(da, keep)) << 24) | ((Mul255(r, a) + Mul255(dr, keep)) << 16) |
+          ((Mul255(g, a) + Mul255(dg, keep)) << 8) | (Mul255(b, a) + Mul255(db, keep));
+}
+
 // What every pixel of a polygon's spans shares.
 struct Shading {
     const std::uint8_t* rgba;
@@ -95,22 +111,134 @@ void ShadeSpan(std::uint32_t* row, int xs, int xe, float u, float v, const Shadi
                 r = Mul255(t[0], s.cr), g = Mul255(t[1], s.cg), b = Mul255(t[2], s.cb), a = Mul255(t[3], s.ca);
             }
         }
-        if (a == 0) continue;
-        std::uint32_t& out = row[x];
-        if (a == 255) {
-            out = 0xFF000000u | (r << 16) | (g << 8) | b;
-            continue;
-        }
-        // As SDL blends: the source times its alpha, plus what is there times the rest.
-        const std::uint32_t keep = 255 - a;
-        const std::uint32_t dr = (out >> 16) & 0xFF, dg = (out >> 8) & 0xFF, db = out & 0xFF;
-        const std::uint32_t da = s.keepsAlpha ? out >> 24 : 255;
-        out = ((a + Mul255(da, keep)) << 24) | ((Mul255(r, a) + Mul255(dr, keep)) << 16) |
-              ((Mul255(g, a) + Mul255(dg, keep)) << 8) | (Mul255(b, a) + Mul255(db, keep));
+        Put(row[x], r, g, b, a, s.keepsAlpha);
     }
 }
 
 using Span = void (*)(std::uint32_t*, int, int, float, float, const Shading&);
+
+// An upright, unturned quad: the texel column a pixel samples depends on its column alone and the
+// texel row on its row alone. Where each column samples is found once for the whole quad, each
+// row's texel rows once per row, and a pixel only mixes and blends: the very pixels ShadeSpan gives
+// (u is stepped along the columns from the same start as there).
+struct Stepped {
+    int xs, xe, ys, ye;           // the pixels drawn, ends exclusive
+    float u;                      // at the centre of column xs
+    float vBase, originY, dvdy;   // v at row y: vBase + (y + 0.5 - originY) * dvdy
+};
+
+constexpr int kChunk = 512;  // columns whose places are kept at a time, on the stack
+
+// Where a column samples: between texel columns ix and nx, nx weighing wx of 128.
+struct Column {
+    int ix, nx;
+    std::uint32_t wx;
+};
+
+// One texel row mixed along the columns, as a smooth pixel mixes its upper and its lower pair of
+// texels first. A texel row is shared by the many pixel rows of a stretch, so each pair is mixed
+// once for all of them; the last two are kept, a pixel row mixing its upper and lower texel rows.
+struct MixedRow {
+    int texelRow = -1;
+    std::uint32_t rgba[kChunk];
+    bool shows[kChunk];  // either texel not clear
+    bool opaque = false;  // every texel opaque: so is every pixel mixed from this row and another such
+};
+
+struct MixedRows {
+    MixedRow rows[2];
+    void Reset() { rows[0].texelRow = rows[1].texelRow = -1; }
+    // The texel row mixed for columns cs..ce, kept in a place other than `keep`'s.
+    const MixedRow& Get(int texelRow, const MixedRow* keep, int cs, int ce, const Column* columns, const Shading& s) {
+        for (const MixedRow& r : rows)
+            if (r.texelRow == texelRow) return r;
+        MixedRow& r = keep == &rows[0] ? rows[1] : rows[0];
+        const std::uint8_t* texels = s.rgba + static_cast<std::size_t>(texelRow) * s.stride * 4;
+        std::uint8_t all = 255;
+        for (int i = 0; i < ce - cs; ++i) {
+            const std::uint8_t *a = texels + columns[i].ix * 4, *b = texels + columns[i].nx * 4;
+            r.shows[i] = (a[3] | b[3]) != 0;
+            all &= a[3] & b[3];
+            r.rgba[i] = Lerp(Texel(a), Texel(b), columns[i].wx);
+        }
+        r.opaque = all == 255;
+        r.texelRow = texelRow;
+        return r;
+    }
+};
+
+template <Sampling kMode, bool kTinted>
+void ShadeStepped(SDL_Surface& target, const Stepped& q, const Shading& s) {
+    Column columns[kChunk];
+    MixedRows mixed;
+    float u = q.u;
+    for (int cs = q.xs; cs < q.xe; cs += kChunk) {
+        const int ce = std::min(cs + kChunk, q.xe);
+        mixed.Reset();
+        for (int x = cs; x < ce; ++x, u += s.dudx) {
+            Column& c = columns[x - cs];
+            if constexpr (kMode == Sampling::Smooth) {
+                const float fu = std::clamp(u - 0.5f, 0.0f, static_cast<float>(s.last));
+                c.ix = static_cast<int>(fu);
+                c.nx = std::min(c.ix + 1, s.last);
+                c.wx = static_cast<std::uint32_t>((fu - static_cast<float>(c.ix)) * 128.0f);
+            } else {
+                c.ix = std::clamp(static_cast<int>(u), 0, s.last);
+                c.nx = c.ix;
+                c.wx = 0;
+            }
+        }
+        for (int y = q.ys; y < q.ye; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            const float v = q.vBase + (py - q.originY) * q.dvdy;
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * target.pitch);
+            if constexpr (kMode == Sampling::Smooth) {
+                const float fv = std::clamp(v - 0.5f, 0.0f, static_cast<float>(s.lastRow));
+                const int iy = static_cast<int>(fv);
+                const int ny = std::min(iy + 1, s.lastRow);
+                const std::uint32_t wy = static_cast<std::uint32_t>((fv - static_cast<float>(iy)) * 128.0f);
+                const MixedRow& top = mixed.Get(iy, nullptr, cs, ce, columns, s);
+                const MixedRow& bottom = mixed.Get(ny, &top, cs, ce, columns, s);
+                // Mixed down in a loop of its own, which the compiler can do several at a time.
+                std::uint32_t down[kChunk];
+                for (int i = 0; i < ce - cs; ++i) down[i] = Lerp(top.rgba[i], bottom.rgba[i], wy);
+                if (!kTinted && top.opaque && bottom.opaque) {
+                    // Opaque throughout: each pixel is the mixed one, its bytes in the target's order.
+                    for (int x = cs; x < ce; ++x) {
+                        const std::uint32_t m = down[x - cs];
+                        row[x] = 0xFF000000u | ((m & 0xFF) << 16) | (m & 0xFF00u) | ((m >> 16) & 0xFF);
+                    }
+                    continue;
+                }
+                for (int x = cs; x < ce; ++x) {
+                    const int i = x - cs;
+                    if (!top.shows[i] && !bottom.shows[i]) continue;  // four clear texels
+                    const std::uint32_t m = down[i];
+                    if ((m >> 24) == 0) continue;
+                    // Untinted, the modulation keeps every byte as it is.
+                    if constexpr (kTinted)
+                        Put(row[x], Mul255(m & 0xFF, s.cr), Mul255((m >> 8) & 0xFF, s.cg),
+                            Mul255((m >> 16) & 0xFF, s.cb), Mul255(m >> 24, s.ca), s.keepsAlpha);
+                    else
+                        Put(row[x], m & 0xFF, (m >> 8) & 0xFF, (m >> 16) & 0xFF, m >> 24, s.keepsAlpha);
+                }
+            } else {
+                const int ty = std::clamp(static_cast<int>(v), 0, s.lastRow);
+                const std::uint8_t* texels = s.rgba + static_cast<std::size_t>(ty) * s.stride * 4;
+                for (int x = cs; x < ce; ++x) {
+                    const std::uint8_t* t = texels + columns[x - cs].ix * 4;
+                    if (t[3] == 0) continue;
+                    if constexpr (kTinted)
+                        Put(row[x], Mul255(t[0], s.cr), Mul255(t[1], s.cg), Mul255(t[2], s.cb), Mul255(t[3], s.ca),
+                            s.keepsAlpha);
+                    else
+                        Put(row[x], t[0], t[1], t[2], t[3], s.keepsAlpha);
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -121,7 +249,7 @@ bool CanDrawPolygonsInto(const SDL_Surface* target) {
 }
 
 void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& texels, const SDL_Vertex* corners,
-                 int count, SDL_Color color) {
+                 int count, SDL_Color color, UprightPath uprightPath) {
     if (count < 3 || count > 4 || color.a == 0) return;
     // Corners on whole pixels, as SDL's software renderer places its triangles' corners.
     SDL_Vertex p[4];
@@ -201,9 +329,23 @@ void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& t
         const int left = static_cast<int>(minX), right = static_cast<int>(maxX);
         const int top = static_cast<int>(minY), bottom = static_cast<int>(maxY);
         const int xs = std::max(left, x0), xe = std::min(right, x1);
-        if (xs >= xe) return;
+        const int ys = std::max(top, y0), ye = std::min(bottom, y1);
+        if (xs >= xe || ys >= ye) return;
         const float px = static_cast<float>(xs) + 0.5f;
-        for (int y = std::max(top, y0); y < std::min(bottom, y1); ++y) {
+        if (uprightPath == UprightPath::Stepped && textured && dudy == 0.0f && dvdx == 0.0f) {
+            // u as each row starts it, the same for every row since it does not change down them.
+            const float py = static_cast<float>(ys) + 0.5f;
+            const Stepped q{xs, xe, ys, ye, u0 + (px - q0.x) * dudx + (py - q0.y) * dudy,
+                            v0 + (px - q0.x) * dvdx, q0.y, dvdy};
+            if (texels.smooth)
+                (untinted ? ShadeStepped<Sampling::Smooth, false> : ShadeStepped<Sampling::Smooth, true>)(
+                    target, q, shading);
+            else
+                (untinted ? ShadeStepped<Sampling::Nearest, false> : ShadeStepped<Sampling::Nearest, true>)(
+                    target, q, shading);
+            return;
+        }
+        for (int y = ys; y < ye; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) +
                                                          static_cast<std::ptrdiff_t>(y) * target.pitch);

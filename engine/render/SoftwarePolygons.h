@@ -29,7 +29,11 @@ bool CanDrawPolygonsInto(const SDL_Surface* target);
 // Corners in target pixels (y down) with uv in 0..1 of the picture, in order around the polygon;
 // the uv across it is taken from the first three corners (exact for a triangle or a
 // parallelogram). Drawn within clip (target pixels); count is 3 or 4.
+// An upright rectangle whose picture is neither turned nor skewed is stepped: where each column and
+// each row samples is found once, not at every pixel. General shades it pixel by pixel as any other
+// polygon; both give the same pixels (General is there to check that).
+enum class UprightPath { Stepped, General };
 void DrawPolygon(SDL_Surface& target, const SDL_Rect& clip, const TexelSource& texels, const SDL_Vertex* corners,
-                 int count, SDL_Color color);
+                 int count, SDL_Color color, UprightPath uprightPath = UprightPath::Stepped);
 
 }  // namespace engine

@@ -226,6 +226,19 @@ bool SpriteBatch::CopyKeptStretch(SDL_Texture* texture, const SDL_Rect& src, con
     return true;
 }
 
+bool SpriteBatch::Shows(const Rect& world) const {
+    if (output_.x <= 0 || output_.y <= 0) return true;
+    const Vector2 pixels[4] = {worldToPixels_.Apply({world.x, world.y}), worldToPixels_.Apply({world.xMax(), world.y}),
+                               worldToPixels_.Apply({world.xMax(), world.yMax()}),
+                               worldToPixels_.Apply({world.x, world.yMax()})};
+    // The spare pixel covers rounding between this and the quads drawn within the rectangle, which
+    // Quad drops when wholly off the output.
+    constexpr float kSpare = 1.0f;
+    const Rect bounds = Rect::Enclosing(pixels);
+    return !(bounds.xMax() < -kSpare || bounds.yMax() < -kSpare ||
+             bounds.x > static_cast<float>(output_.x) + kSpare || bounds.y > static_cast<float>(output_.y) + kSpare);
+}
+
 void SpriteBatch::Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4],
                        SDL_Color color, const std::shared_ptr<Texture2D>* source, bool keepStretch) {
     Vector2 pixels[4];

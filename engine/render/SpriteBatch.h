@@ -33,6 +33,9 @@ public:
     void Quad(SDL_Texture* texture, const Vector2 (&world)[4], const Vector2 (&uv)[4], SDL_Color color,
               const std::shared_ptr<Texture2D>* source = nullptr, bool keepStretch = true);
     void Flush();
+    // False when a world rectangle lands wholly off the output, a pixel to spare, so that nothing
+    // within it would be drawn: its picture need not even be painted.
+    bool Shows(const Rect& world) const;
     // The output is cleared (to `colour`) right before the first drawing of the
     // pass, unless that drawing is an opaque copy over every pixel of it, which makes the clear
     // moot (it then clears only around it). ClearIfPending clears now if nothing was drawn.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextureRepeat.h"
 
@@ -75,12 +77,17 @@ std::shared_ptr<Material> SpriteRenderer::SharedMaterial() const {
 }
 
 void SpriteRenderer::DrawWorld(SpriteBatch& batch) {
-    SDL_Texture* texture = sprite->Texture()->Native();
-    if (!texture) return;
     const Material& material = sharedMaterial ? *sharedMaterial : *Material::DefaultSprite();
     Color tint = color * material.GetColor();
     SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     if (c.a == 0) return;
+    // Looked at before the picture is asked for, which paints art on first use. A frame drawn only
+    // when asked (a headless capture) paints no art it does not show. Frames drawn one after another
+    // paint it all at the first, seen or not, so that play never stops to paint what comes into view.
+    const bool drawnWhenAsked = Engine::Current().Headless() && !Renderer::Current().DrawEveryFrame();
+    if (drawnWhenAsked && !batch.Shows(Bounds())) return;
+    SDL_Texture* texture = sprite->Texture()->Native();
+    if (!texture) return;
 
     Rect local = UnflippedRect();
     Vector2 spriteSize = sprite->Size();

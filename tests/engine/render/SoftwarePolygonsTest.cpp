@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/SoftwarePolygons.h"
@@ -141,3 +142,90 @@ TEST(SoftwarePolygonsFanTest, AFanOfPlainTrianglesBlendsEachPixelOnceAndStaysInI
 }
 
 }  // namespace
+
+// Upright rectangles are stepped (each column's and row's sampling found once); shading them pixel
+// by pixel must give the very same bytes, whatever the size, place, clip, mirroring, tint,
+// filtering and target format.
+struct UprightCase {
+    int pictureW, pictureH;
+    float x0, y0, x1, y1;  // where the picture lands, in target pixels
+    bool mirrorX, mirrorY, smooth;
+    SDL_Color color;
+    SDL_Rect clip;
+    Uint32 format;
+    int partX = 0;  // the picture is the part from this column of a picture wider by partX * 2
+    int targetW = 150;
+};
+
+class SoftwarePolygonsUprightTest : public ::testing::TestWithParam<UprightCase> {};
+
+TEST_P(SoftwarePolygonsUprightTest, SteppedGivesTheBytesOfPixelByPixel) {
+    const UprightCase c = GetParam();
+    const int kW = c.targetW, kH = 90;
+    const int fullW = c.pictureW + c.partX * 2;
+    const std::vector<std::uint8_t> rgba = Picture(fullW, c.pictureH);
+    const engine::TexelSource texels{rgba.data() + static_cast<std::size_t>(c.partX) * 4, c.pictureW, c.pictureH,
+                                     c.smooth, fullW};
+    const float ul = c.mirrorX ? 1.0f : 0.0f, ur = 1.0f - ul, vt = c.mirrorY ? 1.0f : 0.0f, vb = 1.0f - vt;
+    const SDL_Vertex corners[4] = {{{c.x0, c.y1}, c.color, {ul, vb}},
+                                   {{c.x1, c.y1}, c.color, {ur, vb}},
+                                   {{c.x1, c.y0}, c.color, {ur, vt}},
+                                   {{c.x0, c.y0}, c.color, {ul, vt}}};
+    SDL_Surface* stepped = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, c.format);
+    SDL_Surface* general = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, c.format);
+    ASSERT_TRUE(stepped && general);
+    // A translucent background that varies, so that blending shows in every byte.
+    for (SDL_Surface* s : {stepped, general})
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    (static_cast<Uint32>(90 + x) << 24) | (static_cast<Uint32>(x * 3 % 256) << 16) |
+                    (static_cast<Uint32>(y * 5 % 256) << 8) | 77u;
+    std::vector<std::uint8_t> before(static_cast<std::size_t>(stepped->pitch) * kH);
+    std::memcpy(before.data(), stepped->pixels, before.size());
+    engine::DrawPolygon(*stepped, c.clip, texels, corners, 4, c.color, engine::UprightPath::Stepped);
+    engine::DrawPolygon(*general, c.clip, texels, corners, 4, c.color, engine::UprightPath::General);
+    int drawn = 0, differing = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Uint32 a = static_cast<Uint32*>(stepped->pixels)[y * (stepped->pitch / 4) + x];
+            const Uint32 b = static_cast<Uint32*>(general->pixels)[y * (general->pitch / 4) + x];
+            Uint32 old;
+            std::memcpy(&old, before.data() + static_cast<std::size_t>(y) * stepped->pitch + x * 4, 4);
+            if (a != old) ++drawn;
+            if (a != b && differing++ < 5) ADD_FAILURE() << "at " << x << "," << y << std::hex << ": " << a << " vs " << b;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(drawn, 100);  // the case draws something to compare
+    SDL_FreeSurface(stepped);
+    SDL_FreeSurface(general);
+}
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Rect kAll{0, 0, 150, 90};
+constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, SoftwarePolygonsUprightTest,
+    ::testing::Values(
+        // Stretched far, as a map's background: smooth and nearest, crossing every edge of the output.
+        UprightCase{29, 9, -40.5f, -20.2f, 235.7f, 110.9f, false, false, true, kWhite, kAll, kArgb},
+        UprightCase{29, 9, -40.5f, -20.2f, 235.7f, 110.9f, false, false, false, kWhite, kAll, kArgb},
+        // Within the output, shrunk, at fractional corners.
+        UprightCase{64, 40, 10.6f, 5.3f, 41.2f, 30.9f, false, false, true, kWhite, kAll, kArgb},
+        UprightCase{64, 40, 10.6f, 5.3f, 41.2f, 30.9f, false, false, false, kWhite, kAll, kArgb},
+        // Mirrored either way or both.
+        UprightCase{17, 12, 3, 4, 140, 85, true, false, true, kWhite, kAll, kArgb},
+        UprightCase{17, 12, 3, 4, 140, 85, false, true, false, kWhite, kAll, kArgb},
+        UprightCase{17, 12, 3, 4, 140, 85, true, true, true, {255, 255, 255, 130}, kAll, kArgb},
+        // Tinted and translucent.
+        UprightCase{20, 16, 0, 0, 150, 90, false, false, true, {200, 90, 40, 255}, kAll, kArgb},
+        UprightCase{20, 16, 0, 0, 150, 90, false, false, false, {60, 220, 180, 100}, kAll, kArgb},
+        // Within a clip, onto a target without alpha, and a part of a wider picture.
+        UprightCase{33, 21, -5, 2, 160, 95, false, false, true, kWhite, {20, 13, 77, 41}, kArgb},
+        UprightCase{33, 21, -5, 2, 160, 95, true, false, false, {255, 128, 255, 200}, {20, 13, 77, 41},
+                    SDL_PIXELFORMAT_RGB888},
+        UprightCase{12, 12, 7, -3, 98, 70, false, false, true, kWhite, kAll, kArgb, 5},
+        // Wider than the columns stepped at a time.
+        UprightCase{9, 30, -700, 1, 1900, 80, false, true, true, {250, 250, 250, 250}, {0, 0, 1100, 90}, kArgb, 0,
+                    1100}));

@@ -98,6 +98,73 @@ TEST(SpriteRendererTest, DrawnSizeAndBoundsFollowPivotScaleAndFlip) {
     EXPECT_EQ(r.DrawnSize(), Vector2(0, 0));
 }
 
+// A frame drawn only when asked (headless, as for a capture) paints art painted on first use only
+// for sprites the camera sees: one wholly off the output is neither painted nor drawn, one partly
+// in view is both, and an unseen one is painted once it comes into view. Frames drawn one after
+// another paint every sprite's art at the first, so that play never paints.
+TEST(SpriteRendererTest, AFrameDrawnWhenAskedPaintsOnlySpritesInView) {
+    struct Case {
+        const char* name;
+        Vector2 at;       // the centre of a sprite one unit square; the view is 16 x 9 units
+        bool inView;
+        Vector2 shows;    // a point in view it covers, when in view
+    };
+    const Case cases[] = {
+        {"in the middle", {0, 0}, true, {0, 0}},
+        {"across the right edge", {8.2f, 0}, true, {7.8f, 0}},
+        {"across the top edge", {-3, 4.8f}, true, {-3, 4.4f}},
+        {"two pixels past the right edge", {8.7f, 0}, false, {}},
+        {"below", {0, -6}, false, {}},
+        {"off a corner", {-10, 6}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        MakeStage();
+        int paints = 0;
+        auto texture = std::make_shared<Texture2D>(4, 4, [&paints](std::uint8_t* rgba) {
+            ++paints;
+            for (int i = 0; i < 16; ++i) {
+                rgba[i * 4 + 0] = 255;
+                rgba[i * 4 + 1] = rgba[i * 4 + 2] = 0;
+                rgba[i * 4 + 3] = 255;
+            }
+        });
+        texture->filterMode = engine::FilterMode::Point;
+        auto& sprite = AddSprite("Art", Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4), c.at);
+        e.RunFrame();
+        const FramePixels frame = Renderer::Current().GrabFrame();
+        EXPECT_EQ(paints, c.inView ? 1 : 0);
+        if (c.inView) {
+            EXPECT_EQ(PixelAt(frame, c.shows), Rgb(255, 0, 0));
+            continue;
+        }
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) ASSERT_EQ(frame.At(x, y), Rgb(0, 0, 0)) << x << "," << y;
+        // Brought into view, it is painted and drawn.
+        sprite.GetTransform().SetLocalPosition({1, 1, 0});
+        e.RunFrame();
+        EXPECT_EQ(PixelAt(Renderer::Current().GrabFrame(), {1, 1}), Rgb(255, 0, 0));
+        EXPECT_EQ(paints, 1);
+    }
+}
+
+TEST(SpriteRendererTest, FramesDrawnOneAfterAnotherPaintUnseenArtAtTheFirst) {
+    Engine e;
+    MakeStage();
+    Renderer::Current().SetDrawEveryFrame(true);
+    int paints = 0;
+    auto texture = std::make_shared<Texture2D>(4, 4, [&paints](std::uint8_t* rgba) {
+        ++paints;
+        for (int i = 0; i < 16; ++i) rgba[i * 4 + 3] = 255;
+    });
+    AddSprite("Unseen", Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4), {30, 0});
+    const long long drawn = Renderer::Current().FramesDrawn();
+    e.RunFrame();
+    ASSERT_EQ(Renderer::Current().FramesDrawn(), drawn + 1);
+    EXPECT_EQ(paints, 1);
+}
+
 TEST(SpriteTest, CreateFromAWholeTextureWithPivotAndPixelsPerUnit) {
     auto texture = std::make_shared<Texture2D>(128, 64);
     texture->name = "Icon";
