@@ -85,10 +85,12 @@ inline void AnimatorPose::Write(GameObject& target, const AnimationTrack& track,
             if (!memo.known || memo.planar != planar || !SameBits(memo.angle, angle) ||
                 (!planar && !SameBits(memo.seen, current))) {
                 Vector3 e = planar ? Vector3{} : t.LocalEulerAngles();
-                memo = {true, planar, angle, current,
-                        planar ? PlanarRotation(angle) : Quaternion::Euler(e.x, e.y, angle)};
+                Quaternion rotation = planar ? PlanarRotation(angle) : Quaternion::Euler(e.x, e.y, angle);
+                memo = {true, planar, angle, current, rotation, rotation.Normalized()};
             }
-            if (current != memo.rotation) t.SetLocalRotation(memo.rotation);
+            // A transform already holding what the write would store is left alone, without the
+            // write's normalisation.
+            if (current != memo.rotation && !SameBits(current, memo.stored)) t.SetLocalRotation(memo.rotation);
             return;
         }
         case AnimatedProperty::Active: {

@@ -33,6 +33,7 @@ private:
         float angle = 0;
         Quaternion seen;  // the object's rotation it was computed for, when not planar
         Quaternion rotation;
+        Quaternion stored;  // `rotation` as the transform keeps it once written (normalised)
     };
     // One track of a clip: its object and its place among its keys.
     struct Slot {

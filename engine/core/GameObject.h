@@ -2,6 +2,8 @@
 // A node of a scene: a name, a layer, an active flag, a Transform, components and children.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,14 +48,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then each parent up to the root.
@@ -88,6 +90,16 @@ protected:
     void OnDestroyRequested() override;
 
 private:
+    // A component as T, or null. A final T has no subtypes, so one type test does what a cast's
+    // walk of the component's bases would: these look-ups run every frame.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     friend class Transform;
     friend class Scene;
     friend class Lifecycle;

@@ -106,6 +106,13 @@ TEST_F(AnimPose, HeldPoseWritesNothingAndARotationTurnedByCodeIsPutBackKeepingIt
         E().RunFrame();
         EXPECT_TRUE(arm.LocalRotation() == expected.Normalized());
         EXPECT_NEAR(arm.LocalEulerAngles().z, 90.0f, 1e-3f);
+        // Put back onto the plane, the arm holds what the track writes: the next frames leave it
+        // alone. (Off the plane the angles read back from each new tilt may move by a last bit.)
+        if (turn.x == 0 && turn.y == 0) {
+            version = arm.Version();
+            E().RunFrames(2);
+            EXPECT_EQ(arm.Version(), version);
+        }
     }
 }
 

@@ -380,6 +380,33 @@ TEST_F(LifecycleTest, FindComponentsInParentsAndChildren) {
     EXPECT_EQ(root.GetTransform().Find("Mid/Nope"), nullptr);
 }
 
+// Look-ups of a final type test the exact type; others still find subtypes. A base, a final
+// subtype, another subtype beside it and an unrelated type, on one object in that order.
+TEST_F(LifecycleTest, ComponentLookUpsByFinalAndOpenTypes) {
+    struct Base : engine::Behaviour {};
+    struct Sealed final : Base {};
+    struct Open : Base {};
+    struct Alone final : engine::Component {};
+    GameObject& g = GameObject::Create("G");
+    auto& base = g.AddComponent<Base>();
+    auto& sealed = g.AddComponent<Sealed>();
+    auto& open = g.AddComponent<Open>();
+    auto& sealedAgain = g.AddComponent<Sealed>();
+    EXPECT_EQ(g.GetComponent<Base>(), &base);      // the first that is one, subtypes included
+    EXPECT_EQ(g.GetComponent<Sealed>(), &sealed);  // not the base before it
+    EXPECT_EQ(g.GetComponent<Open>(), &open);
+    EXPECT_EQ(g.GetComponent<Alone>(), nullptr);
+    EXPECT_EQ(g.GetComponents<Sealed>(), (std::vector<Sealed*>{&sealed, &sealedAgain}));
+    EXPECT_EQ(g.GetComponents<Base>().size(), 4u);
+    EXPECT_EQ(g.GetComponent<engine::Transform>(), &g.GetTransform());  // a final type of the engine
+    auto& alone = g.AddComponent<Alone>();
+    EXPECT_EQ(g.GetComponent<Alone>(), &alone);
+    EXPECT_EQ(g.GetComponentInParent<Alone>(), &alone);
+    engine::Object::Destroy(sealed);
+    engine.RunFrame();
+    EXPECT_EQ(g.GetComponent<Sealed>(), &sealedAgain);
+}
+
 }  // namespace
 
 namespace {
