@@ -167,15 +167,20 @@ TEST(HttpClient, SendAnswersOnTheMainThreadInALaterFrame) {
 }
 
 // In a window the exchange starts at once, so the engine's end has a transfer to abort.
+// An engine on the wall clock, as in a window: requests start at once, not between frames.
+engine::EngineConfig WindowedConfig() {
+    engine::EngineConfig config;
+    config.clock = std::make_unique<engine::WallClock>();
+    return config;
+}
+
 TEST(HttpClient, EndingAWindowedEngineAbortsATransferStillWaiting) {
     net_test::LocalHttpServer server;
     server.Hang("/hang");
     server.Start();
     bool called = false;
     {
-        engine::EngineConfig config;
-        config.clock = std::make_unique<engine::WallClock>();
-        engine::Engine engine(std::move(config));
+        engine::Engine engine(WindowedConfig());
         ASSERT_FALSE(engine.Queue().Repeatable());
         HttpClient::Current().Send(Get(server.Url("/hang"), 60000), [&](const HttpResponse&) { called = true; });
         ASSERT_TRUE(net_test::RunFramesUntil(engine, [&] { return server.Hits() == 1; }));
@@ -193,9 +198,7 @@ TEST(HttpClient, AWindowedEngineEndedWithItsFirstFrameSendsNothing) {
         SCOPED_TRACE(frames);
         bool called = false;
         {
-            engine::EngineConfig config;
-            config.clock = std::make_unique<engine::WallClock>();
-            engine::Engine engine(std::move(config));
+            engine::Engine engine(WindowedConfig());
             ASSERT_FALSE(engine.Queue().Repeatable());
             HttpClient::Current().Send(Get(server.Url("/hang"), 60000), [&](const HttpResponse&) { called = true; });
             engine.RunFrames(frames);
